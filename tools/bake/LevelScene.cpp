@@ -1,0 +1,208 @@
+#include "tools/bake/LevelScene.h"
+
+#include <algorithm>
+
+namespace bake {
+namespace {
+
+using platform::stageArea;
+
+constexpr Rect roomArea{0, 0, 800, 412};       // the stage above the inventory bar
+constexpr Rect closeUpArea{90, 22, 620, 368};  // clear of the controls
+constexpr float largestZoom = 4;
+constexpr int startFrame = 6;
+constexpr int goverFrame = 11;
+
+/// The nodes as a still picture, without what the player may take or has yet to bring.
+std::vector<Node> stillsOf(std::vector<Node> nodes) {
+    std::erase_if(nodes, [](const Node& node) { return node.item != 0 || node.later || node.first > 1; });
+    for (Node& node : nodes) {
+        const Stance stance = node.keys.at(1);
+        node = {.place = node.place,
+                .content = {.size = node.content.size,
+                            .drawing = node.content.drawing,
+                            .children = stillsOf(std::move(node.content.children)),
+                            .clipped = node.content.clipped},
+                .placement = node.motionAt(1) * node.placement,
+                .alpha = node.alpha * stance.alpha,
+                .shade = node.shade * stance.brightness(),
+                .finish = node.finish,
+                .blend = node.blend};
+    }
+    return nodes;
+}
+
+Transform cameraOf(const Value& view, const Rect& subject) {
+    if (subject.empty() && !view.find("centre")) view.fail("a close-up needs `on`, or a `centre` and a `zoom`");
+    const float fitting =
+        std::min({closeUpArea.width / subject.width, closeUpArea.height / subject.height, largestZoom});
+    const float zoom = std::max(view.number("zoom", fitting), 1.F);
+    const Point centre = view.find("centre") ? view["centre"].point() : subject.centre();
+    // The camera never looks past the edge of the main view.
+    const Point shift = closeUpArea.centre() - centre * zoom;
+    return Transform::translation({std::clamp(shift.x, roomArea.width - stageArea.width * zoom, 0.F),
+                                   std::clamp(shift.y, roomArea.height - stageArea.height * zoom, 0.F)}) *
+           Transform::scaling(zoom);
+}
+
+/// Seen through a camera, a node is still one of the view's own, with its keys in the main view's units.
+Node through(const Transform& camera, Node node) {
+    if (!node.keys.isStill())
+        throw SourceError(node.place, "a view has one frame, so nothing in it can have keys of its own");
+    if (node.pivot) node.pivot = camera(*node.pivot);
+    node.placement = camera * node.motionAt(1) * node.placement;
+    node.keys = {};
+    return node;
+}
+
+Node filling(std::vector<Node> nodes) {
+    Node group = groupOf(std::move(nodes), stageArea.size());
+    group.content.clipped = true;
+    return group;
+}
+
+Node placedAt(Node node, Point centre, float scale) {
+    node.placement = Transform::translation(centre - node.content.size * (scale / 2)) * Transform::scaling(scale);
+    return node;
+}
+
+}  // namespace
+
+Content LevelScene::levelRoot() {
+    Node room = groupOf({}, stageArea.size());
+    room.name = "room";
+    room.pivot = Point{};
+    room.first = startFrame;
+    room.content.length = 1;  // the initialisation's frame
+    for (const auto& [name, document] : expander_.sources().section("views")) {
+        Node& shown = room.content.children.emplace_back(view(name));
+        shown.first = shown.last = room.content.labels[name] = ++room.content.length;
+    }
+    std::ranges::move(inventory(), std::back_inserter(room.content.children));
+    return {.size = stageArea.size(),
+            .children = {room},
+            .length = goverFrame,
+            .labels = {{"start", startFrame}, {"gover", goverFrame}}};
+}
+
+Node LevelScene::stillOf(const std::string& name) {
+    Node still = filling(stillsOf(view(name).content.children));
+    still.content.size = roomArea.size();
+    return still;
+}
+
+Value LevelScene::viewNamed(const std::string& name, const std::string& place) const {
+    const auto& views = expander_.sources().section("views");
+    if (!views.contains(name)) throw SourceError(place, "there is no view '" + name + "'");
+    return expander_.valueOf(*views.at(name));
+}
+
+std::vector<Node> LevelScene::listOf(const Value& view, std::string_view key) {
+    const auto list = view.find(key);
+    return list ? expander_.expandAll(*list, stageArea.size()) : std::vector<Node>{};
+}
+
+Node LevelScene::view(const std::string& name) {
+    const std::string place = expander_.sources().assets();
+    expander_.setNear(viewNamed(name, place).has("near"));
+    const Value view = viewNamed(name, place);
+    view.allowOnly({"place", "light", "near", "on", "without", "centre", "zoom", "blur", "under"});
+
+    std::vector<Node> light;
+    std::vector<Node> nodes =
+        view.has("near") ? nearerLook(view, light) : std::vector{expander_.expandSymbol("darkness")};
+    std::ranges::move(listOf(view, "place"), std::back_inserter(nodes));
+    std::ranges::move(listOf(view, "light"), std::back_inserter(light));
+    if (!light.empty()) {
+        light.insert(light.begin(), expander_.expandSymbol("evenLight"));
+        Node lamp = filling(std::move(light));
+        lamp.blend = platform::Blend::light;
+        lamp.density = 0.5F;
+        nodes.insert(std::ranges::stable_partition(nodes, std::not_fn(&Node::glowing)).begin(), std::move(lamp));
+    }
+    Node result = groupOf(std::move(nodes), stageArea.size());
+    result.place = view.place();
+    result.pivot = Point{};
+    result.content.length = 1;
+    return result;
+}
+
+std::vector<Node> LevelScene::nearerLook(const Value& view, std::vector<Node>& light) {
+    const Value main = viewNamed(view["near"].text(), view.place());
+    std::vector<Node> scenery = listOf(main, "place");
+    const auto take = [&](const Value& name) {
+        const auto at = scenery.begin() + (&nodeCalled(name, scenery) - scenery.data());
+        Node taken = std::move(*at);
+        scenery.erase(at);
+        return taken;
+    };
+
+    std::vector<Node> subjects;
+    Rect subjectBox;
+    for (const Value& entry : view.find("on") ? view["on"].items() : std::vector<Value>{}) {
+        const bool renamed = entry.isMap() && entry.entries().size() == 1;
+        Node subject = take(renamed ? entry.entries().front().first : entry);
+        if (subject.item != 0) subject.name = "itm" + std::to_string(subject.item);
+        if (renamed) subject.name = entry.text(entry.keys().front(), "");
+        subject.passive = false;
+        subjectBox = subjectBox.united(subject.box());
+        subjects.push_back(std::move(subject));
+    }
+    for (const Value& name : view.find("without") ? view["without"].items() : std::vector<Value>{}) take(name);
+
+    const Transform camera = cameraOf(view, subjectBox);
+    Node backdrop = groupOf(stillsOf(std::move(scenery)), stageArea.size());
+    backdrop = filling({expander_.expandSymbol("darkness"), through(camera, std::move(backdrop))});
+    if (const float blur = view.number("blur", 1.6F); blur > 0) {
+        backdrop.finish = "blur-" + std::to_string(blur);
+        backdrop.density = 1;
+    }
+    light = {through(camera, groupOf(listOf(main, "light"), stageArea.size())), expander_.expandSymbol("closeUpLight")};
+
+    std::vector<Node> nodes{std::move(backdrop)};
+    std::ranges::move(listOf(view, "under"), std::back_inserter(nodes));
+    for (Node& subject : subjects) nodes.push_back(through(camera, std::move(subject)));
+    return nodes;
+}
+
+std::vector<Node> LevelScene::inventory() {
+    expander_.setNear(true);
+    const auto& items = expander_.sources().section("items");
+    int cells = 12;
+    for (const auto& [number, document] : items) {
+        cells = std::max(cells, static_cast<int>(expander_.valueOf(*document).number("cell", 0)));
+    }
+    const float pitch = (stageArea.width - (cells > 12 ? 2 : 20)) / static_cast<float>(cells);
+    const float side = std::min(pitch, 60.F);
+    std::vector<Node> nodes =
+        expander_.expandSymbol("inventoryBar", {{"cells", Value::of(cells)}, {"pitch", Value::of(pitch)}})
+            .content.children;
+    std::ranges::move(expander_.expandSymbol("roomControls").content.children, std::back_inserter(nodes));
+
+    std::map<std::string, Node> counters;
+    for (const auto& [number, document] : items) {
+        const Value item = expander_.valueOf(*document);
+        item.allowOnly({"look", "cell", "count"});
+        if (!item.find("cell")) continue;  // it goes into another item's slot
+        const Point centre{
+            std::round(stageArea.centre().x + (item["cell"].number() - static_cast<float>(cells + 1) / 2) * pitch),
+            (roomArea.bottom() + stageArea.bottom()) / 2 + 2};
+        Node slot = groupOf(
+            {placedAt(expander_.expandItem(Value::of(std::stoi(number))), {side / 2, side / 2}, (side - 8) / 100)},
+            {side, side});
+        slot.name = "side" + number;
+        slot.content.touchArea = slot.content.box().grown(-0.5F);
+        nodes.push_back(placedAt(std::move(slot), centre, 1));
+        if (const auto field = item.find("count")) {
+            Node count = placedAt(expander_.expandSymbol("itemCount"), centre + Point{side / 2 - 11, 17}, 1);
+            count.name = field->text();
+            count.passive = true;
+            counters[count.name] = count;
+        }
+    }
+    for (auto& [name, count] : counters) nodes.push_back(std::move(count));
+    std::ranges::move(expander_.expandSymbol("pauseCover").content.children, std::back_inserter(nodes));
+    return nodes;
+}
+
+}  // namespace bake
