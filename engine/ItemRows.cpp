@@ -24,6 +24,16 @@ void SlotView::addTo(Level& level) const {
     level.views[view];
 }
 
+void CollectionView::addTo(Level& level) const {
+    Condition allTaken;
+    for (const auto& [part, piece] : pieces) {
+        level.add(SlotView{side(piece.number), view});
+        level.place(view, {}, shown(part), {piece.taken()});
+        allTaken.emplace_back(piece.taken());
+    }
+    if (sets) level.add(OnEntry{view, {when(allTaken, {set(*sets)})}});
+}
+
 void StackCounter::addTo(Level& level) const {
     CounterRules& rules = level.counters[counter] = {.slots = slots, .countsDown = mode == Mode::countedUse};
     for (const InventorySlot slot : slots) rules.items.push_back(item(slot.number));

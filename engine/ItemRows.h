@@ -31,6 +31,20 @@ struct SlotView {
     void addTo(Level& level) const;
 };
 
+/// A close-up, opened from any slot of a set, that shows the pieces gathered so far and records having seen them all.
+struct CollectionView {
+    struct Piece {
+        Name part;
+        Item item;
+    };
+
+    View view;
+    std::vector<Piece> pieces;
+    std::optional<Flag> sets;
+
+    void addTo(Level& level) const;
+};
+
 /// Like items, each with a slot of its own, under one count. The count's field goes with the last of the slots.
 struct StackCounter {
     enum class Mode {

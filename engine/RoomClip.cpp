@@ -19,7 +19,7 @@ RoomClip::RoomClip(Clip& clip, const Level& level, platform::Audio& audio, const
       sound_(clip, audio),
       inventory_(
           clip, level, [this](InventorySlot slot, const Clip& dropped) { drop(slot, dropped); },
-          [this](const View& view) { clip_.gotoAndStop(view); }) {
+          [this](const View& view) { moveTo(view); }) {
     if (level.setup.loopAtStart) sound_.startLoop();
     wireNavigation();
     for (const auto& [view, rules] : level.views) clip.onFrame(view, [this] { enterView(); });
@@ -55,7 +55,7 @@ void RoomClip::run(const Step& step) {
                    [&](const UseUpDropped&) { inventory_.useUp(dropped_); },
                    [&](const SetFlag& s) { s.value ? void(flags_.insert(s.flag)) : void(flags_.erase(s.flag)); },
                    [&](const Arm& s) { armPickup(s.item); },
-                   [&](const GoTo& s) { clip_.gotoAndStop(s.view); },
+                   [&](const GoTo& s) { moveTo(s.view); },
                    [&](const SetInput& s) { setInput(s.to); },
                    [&](const EndLevel&) {
                        clip_.setInputEnabled(true);
@@ -65,6 +65,15 @@ void RoomClip::run(const Step& step) {
                    [&](const When& s) { run(holds(s.condition) ? s.then : s.otherwise); },
                },
                step.what);
+}
+
+bool RoomClip::showsMainView() const {
+    return std::ranges::count(level_.setup.navigation.mainViews, view()) > 0;
+}
+
+void RoomClip::moveTo(const View& view) {
+    if (showsMainView()) backdrop_.remember(viewClip());
+    clip_.gotoAndStop(view);
 }
 
 void RoomClip::wireNavigation() {
@@ -79,7 +88,7 @@ void RoomClip::wireNavigation() {
         bind(arrow.button, [this, &arrows, &button = arrow.button] {
             const auto way = std::ranges::find_if(
                 arrows, [&](const Arrow& each) { return each.button == button && each.from == view(); });
-            if (way != arrows.end()) clip_.gotoAndStop(way->to);
+            if (way != arrows.end()) moveTo(way->to);
         });
     }
     bind("closebtn", [this] { closebtnfun(); });
@@ -88,7 +97,7 @@ void RoomClip::wireNavigation() {
 void RoomClip::closebtnfun() {
     const std::vector<View>& mainViews = level_.setup.navigation.mainViews;
     for (int n = 1; n <= std::ssize(mainViews); ++n) {
-        if (isSet(hit(n))) return clip_.gotoAndStop(mainViews[n - 1]);
+        if (isSet(hit(n))) return moveTo(mainViews[n - 1]);
     }
 }
 
@@ -98,6 +107,7 @@ void RoomClip::enterView() {
     for (const PropAnimation& prop : entered.props) run(prop.frameActions()[1]);
     for (const auto& puzzle : entered.puzzles) puzzle->place(*this);
 
+    backdrop_.dress(viewClip());
     showControls();
     wireClicks();
     for (const Step& each : entered.entry) {
@@ -124,7 +134,7 @@ void RoomClip::showControls() {
         at(button).setVisible(
             std::ranges::any_of(arrows, [&](const Arrow& way) { return way.from == shown && way.button == button; }));
     }
-    const bool isMain = std::ranges::count(mainViews, shown) > 0;
+    const bool isMain = showsMainView();
     at("closebtn").setVisible(!isMain);
     for (int n = 1; isMain && n <= std::ssize(mainViews); ++n)
         run(mainViews[n - 1] == shown ? set(hit(n)) : clear(hit(n)));

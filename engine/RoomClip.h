@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/Backdrop.h"
 #include "engine/Inventory.h"
 #include "engine/RoomSound.h"
 #include "platform/Log.h"
@@ -32,6 +33,10 @@ public:
 
 private:
     const ViewRules& rules() const { return level_.views.at(view()); }
+    bool showsMainView() const;
+    /// Holds all the clips of the view shown, beneath the room-wide ones.
+    platform::Clip& viewClip() const { return *clip_.children().front(); }
+    void moveTo(const View& view);
     void wireNavigation();
     void closebtnfun();
     void enterView();
@@ -50,6 +55,7 @@ private:
     const platform::Log& log_;
     RoomSound sound_;
     Inventory inventory_;
+    Backdrop backdrop_;
     std::set<Flag> flags_;  ///< those that are 1
     InventorySlot dropped_{};
     bool inputOffForGood_ = false;

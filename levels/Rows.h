@@ -6,4 +6,5 @@
 #include "engine/UseRows.h"
 #include "engine/ViewRows.h"
 #include "engine/puzzles/DialLock.h"
+#include "engine/puzzles/SequencePress.h"
 #include "engine/puzzles/SwapPuzzle.h"

@@ -13,23 +13,38 @@ constexpr float largestZoom = 4;
 constexpr int startFrame = 6;
 constexpr int goverFrame = 11;
 
-/// The nodes as a still picture, without what the player may take or has yet to bring.
-std::vector<Node> stillsOf(std::vector<Node> nodes) {
-    std::erase_if(nodes, [](const Node& node) { return node.item != 0 || node.later || node.first > 1; });
-    for (Node& node : nodes) {
-        const Stance stance = node.keys.at(1);
-        node = {.place = node.place,
-                .content = {.size = node.content.size,
-                            .drawing = node.content.drawing,
-                            .children = stillsOf(std::move(node.content.children)),
-                            .clipped = node.content.clipped},
-                .placement = node.motionAt(1) * node.placement,
-                .alpha = node.alpha * stance.alpha,
-                .shade = node.shade * stance.brightness(),
-                .finish = node.finish,
-                .blend = node.blend};
+/// The nodes as a still picture of that frame, without what the player may take or has yet to bring.
+std::vector<Node> stillsOf(const std::vector<Node>& nodes, int frame = 1, bool fromBehind = false) {
+    std::vector<Node> stills;
+    for (const Node& node : nodes) {
+        const Transform motion = node.motionAt(frame);
+        const bool turnedAway = fromBehind != (motion.determinant() < 0);
+        if (node.item != 0 || node.later || frame < node.first || frame > node.last) continue;
+        if (node.oneSided && turnedAway) continue;
+        const Stance stance = node.keys.at(frame);
+        Node still{
+            .place = node.place,
+            .content = {.size = node.content.size,
+                        .drawing = node.content.drawing,
+                        .children = stillsOf(node.content.children, node.content.length > 0 ? 1 : frame, turnedAway),
+                        .clipped = node.content.clipped},
+            .placement = motion * node.placement,
+            .alpha = node.alpha * stance.alpha,
+            .shade = node.shade * stance.brightness(),
+            .finish = node.finish,
+            .blend = node.blend};
+        if (still.alpha > 0 && (still.content.drawing || !still.content.children.empty()))
+            stills.push_back(std::move(still));
     }
-    return nodes;
+    return stills;
+}
+
+/// One of a view's own things as it stands on a frame of its own timeline; nothing, if it draws nothing there.
+std::vector<Node> stillOfThing(Node thing, int frame) {
+    thing.item = 0;
+    thing.later = false;
+    thing.content.length = 0;
+    return stillsOf({thing}, frame);
 }
 
 Transform cameraOf(const Value& view, const Rect& subject) {
@@ -59,6 +74,46 @@ Node filling(std::vector<Node> nodes) {
     Node group = groupOf(std::move(nodes), stageArea.size());
     group.content.clipped = true;
     return group;
+}
+
+/// What lies behind a close-up's subject. Things that the rules can change are kept apart, as stand-ins that the room
+/// sets to match the main view, and so is any scenery that stands in front of one.
+std::vector<Node> backdropOf(const std::vector<Node>& scenery, const Transform& camera, float blur, Node ground) {
+    const auto softened = [&](Node group, float density) {
+        if (blur > 0) group.finish = "blur-" + std::to_string(blur);
+        if (blur > 0) group.density = density;
+        return group;
+    };
+    const auto framed = [&](std::vector<Node> stills) {
+        return through(camera, groupOf(std::move(stills), stageArea.size()));
+    };
+    const auto apart = [&](std::vector<Node> stills) { return softened(filling({framed(std::move(stills))}), 0.5F); };
+
+    std::vector<Node> merged;
+    std::vector<Node> layers(1);
+    std::vector<Rect> covered;
+    for (const Node& thing : scenery) {
+        const std::vector<Node> first = thing.name.empty() ? stillsOf({thing}) : stillOfThing(thing, 1);
+        const Rect box = camera(groupOf(first, {}).content.extent());
+        if (first.empty() || !box.grown(40).overlaps(roomArea)) continue;
+        if (thing.name.empty() &&
+            std::ranges::none_of(covered, [&](const Rect& other) { return other.overlaps(box); })) {
+            merged.push_back(first.front());
+            continue;
+        }
+        covered.push_back(box);
+        Node& standIn = layers.emplace_back(groupOf({apart(first)}, stageArea.size()));
+        standIn.name = "~" + thing.name;
+        standIn.passive = true;
+        if (thing.content.length < 2) continue;
+        standIn.content.length = 2;
+        standIn.content.children = {groupOf({apart(first)}, stageArea.size()),
+                                    groupOf({apart(stillOfThing(thing, thing.content.length))}, stageArea.size())};
+        standIn.content.children[0].last = 1;
+        standIn.content.children[1].first = 2;
+    }
+    layers.front() = softened(filling({std::move(ground), framed(std::move(merged))}), 1);
+    return layers;
 }
 
 Node placedAt(Node node, Point centre, float scale) {
@@ -151,15 +206,10 @@ std::vector<Node> LevelScene::nearerLook(const Value& view, std::vector<Node>& l
     for (const Value& name : view.find("without") ? view["without"].items() : std::vector<Value>{}) take(name);
 
     const Transform camera = cameraOf(view, subjectBox);
-    Node backdrop = groupOf(stillsOf(std::move(scenery)), stageArea.size());
-    backdrop = filling({expander_.expandSymbol("darkness"), through(camera, std::move(backdrop))});
-    if (const float blur = view.number("blur", 1.6F); blur > 0) {
-        backdrop.finish = "blur-" + std::to_string(blur);
-        backdrop.density = 1;
-    }
     light = {through(camera, groupOf(listOf(main, "light"), stageArea.size())), expander_.expandSymbol("closeUpLight")};
 
-    std::vector<Node> nodes{std::move(backdrop)};
+    std::vector<Node> nodes =
+        backdropOf(scenery, camera, view.number("blur", 1.6F), expander_.expandSymbol("darkness"));
     std::ranges::move(listOf(view, "under"), std::back_inserter(nodes));
     for (Node& subject : subjects) nodes.push_back(through(camera, std::move(subject)));
     return nodes;

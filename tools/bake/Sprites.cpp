@@ -10,8 +10,8 @@ namespace {
 using platform::Picture;
 using platform::wholePixels;
 
-constexpr int jpegQuality = 74;   // at two pixels to the unit its faults are too small to see
-constexpr int lightQuality = 92;  // a light map is enlarged, and so would its faults be
+constexpr int jpegQuality = 74;    // at two pixels to the unit its faults are too small to see
+constexpr int coarseQuality = 88;  // a coarse picture is enlarged, and so would its faults be
 constexpr float largestSide = 2000;
 constexpr std::uint32_t faintAlpha = 3;
 constexpr std::uint32_t solidAlpha = 200;  // more than any shadow has
@@ -71,7 +71,7 @@ Picture makeSprite(const SpriteJob& job, const Painter& painter) {
     if (picture.solid.empty()) picture.solid = picture.area;
     bitmap = cropped(bitmap, wholePixels(toPixels(picture.area)));
     if (job.takesTouches) picture.mask = maskOf(bitmap, picture, density);
-    encodePicture(bitmap, density < 1 ? lightQuality : jpegQuality, picture);
+    encodePicture(bitmap, density < 1 ? coarseQuality : jpegQuality, picture);
     return picture;
 }
 
