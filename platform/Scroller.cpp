@@ -32,7 +32,9 @@ void Scroller::follow(Clip& content, Point finger) {
 }
 
 int Scroller::fling(Clip& content) {
-    const float reach = content.position().x + velocity(content.stage().now()) * static_cast<float>(coasting.count());
+    const float farthest = settings_.pageWidth * 0.7F;  // however quick the flick, it turns one page
+    const float coast = velocity(content.stage().now()) * static_cast<float>(coasting.count());
+    const float reach = content.position().x + std::clamp(coast, -farthest, farthest);
     const int page = std::clamp(static_cast<int>(std::lround(-reach / settings_.pageWidth)), 0, settings_.pages - 1);
     const Point rest{-settings_.pageWidth * static_cast<float>(page), content.position().y};
     if (rest != content.position()) content.tweenTo(rest, {}, settings_.motion);

@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 /// How much is kept decoded beyond what the stage shows.
-constexpr std::size_t sparePixels = 2'500'000;
+constexpr std::size_t sparePixels = 1'000'000;
 
 bool isPlainlyOpaque(const Sprite& sprite) {
     return sprite.picture->alpha.empty() && !sprite.halo && sprite.paint == Paint{} && sprite.transform.isTranslation();

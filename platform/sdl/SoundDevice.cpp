@@ -1,37 +1,12 @@
 #include "platform/sdl/SoundDevice.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <mutex>
 
 #include "platform/audio/Mixer.h"
+#include "platform/sdl/QuietErrors.h"
 #include "platform/sdl/Subsystem.h"
 
 namespace platform {
-namespace {
-
-/// The system's sound libraries print a page of complaints when there is no device; one line of ours says it better.
-class QuietErrors {
-public:
-    QuietErrors() : saved_(::dup(STDERR_FILENO)) {
-        const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        ::dup2(nowhere, STDERR_FILENO);
-        ::close(nowhere);
-    }
-    QuietErrors(const QuietErrors&) = delete;
-    QuietErrors& operator=(const QuietErrors&) = delete;
-    ~QuietErrors() {
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-    }
-
-private:
-    int saved_;
-};
-
-}  // namespace
-
 struct SoundDevice::Implementation {
     std::mutex guard;
     Mixer mixer;

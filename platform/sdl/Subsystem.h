@@ -3,11 +3,16 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/QuietErrors.h"
+
 namespace platform {
 
 class Subsystem {
 public:
-    explicit Subsystem(Uint32 which) : which_(which), running_(SDL_InitSubSystem(which) == 0) {}
+    explicit Subsystem(Uint32 which) : which_(which) {
+        const QuietErrors quiet;
+        running_ = SDL_InitSubSystem(which) == 0;
+    }
     Subsystem(const Subsystem&) = delete;
     Subsystem& operator=(const Subsystem&) = delete;
     ~Subsystem() {

@@ -39,13 +39,15 @@ Point sizeForScreen() {
     return stageArea.size() * std::clamp(std::floor(room * 0.95F * 2) / 2, 1.F, 2.F);
 }
 
-Handle<SDL_Window> openWindow(const Subsystem& video, const std::string& title, Point size) {
+Handle<SDL_Window> openWindow(const Subsystem& video, const std::string& title) {
     requireDisplay(video);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, the software renderer shows its frames through OpenGL, which without a GPU is the slow way round.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_EnableScreenSaver();
-    if (size == Point{}) size = sizeForScreen();
+    const Point size = sizeForScreen();
     return require(
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                          static_cast<int>(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
@@ -56,9 +58,9 @@ Handle<SDL_Window> openWindow(const Subsystem& video, const std::string& title, 
 
 class Window::Implementation {
 public:
-    Implementation(const std::string& title, const Log& log, Point size)
+    Implementation(const std::string& title, const Log& log)
         : log_(log),
-          window_(openWindow(video_, title, size)),
+          window_(openWindow(video_, title)),
           renderer_(require(SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer, "a renderer")) {
         SDL_SetWindowMinimumSize(window_.get(), 400, 240);
         SDL_StopTextInput();
@@ -90,8 +92,11 @@ public:
         return !drawn.empty();
     }
 
-    void invalidate() {
-        if (compositor_) compositor_->invalidate();
+    Point size() const {
+        int width = 0;
+        int height = 0;
+        SDL_GetWindowSize(window_.get(), &width, &height);
+        return {static_cast<float>(width), static_cast<float>(height)};
     }
 
     void step(Stage& stage, Time patience) {
@@ -118,12 +123,9 @@ private:
     void handle(const SDL_Event& event, Stage& stage) {
         const bool uncovered = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                                  event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
-        if (uncovered) invalidate();
+        if (uncovered && compositor_) compositor_->invalidate();
         if (event.type == SDL_RENDER_DEVICE_RESET) compositor_.reset();
-        int width = 0;
-        int height = 0;
-        SDL_GetWindowSize(window_.get(), &width, &height);
-        input_.deliver(event, {static_cast<float>(width), static_cast<float>(height)}, stage);
+        input_.deliver(event, size(), stage);
     }
 
     /// A window no larger than the stage is drawn at the stage's size, any other at twice that.
@@ -151,8 +153,8 @@ private:
     std::optional<Time> origin_;  ///< the wall clock's reading at game time zero
 };
 
-Window::Window(const std::string& title, const Log& log, Point size)
-    : implementation_(std::make_unique<Implementation>(title, log, size)) {}
+Window::Window(const std::string& title, const Log& log)
+    : implementation_(std::make_unique<Implementation>(title, log)) {}
 
 Window::~Window() = default;
 
@@ -164,10 +166,6 @@ bool Window::present(const Stage& stage) {
     return implementation_->present(stage);
 }
 
-void Window::invalidate() {
-    implementation_->invalidate();
-}
-
 void Window::step(Stage& stage, Time patience) {
     implementation_->step(stage, patience);
 }
@@ -177,6 +175,10 @@ void Window::run(Stage& stage) {
         present(stage);
         step(stage);
     }
+}
+
+Point Window::size() const {
+    return implementation_->size();
 }
 
 std::string Window::rendererName() const {

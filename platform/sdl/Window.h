@@ -12,19 +12,18 @@ namespace platform {
 
 class Window {
 public:
-    /// With no size it takes one that suits the screen. Throws if there is no display.
-    Window(const std::string& title, const Log& log, Point size = {});
+    /// It takes a size that suits the screen. Throws if there is no display.
+    Window(const std::string& title, const Log& log);
     ~Window();
 
     void setIcon(const Bitmap& icon);
     /// Draws what has changed on the stage, and returns whether anything had.
     bool present(const Stage& stage);
-    /// Has the next `present` draw everything.
-    void invalidate();
     /// Sleeps until there is input or the stage has work, but no longer than `patience`; then does that work.
     void step(Stage& stage, Time patience = Time::max());
     /// Presents and steps until the game exits or the window is closed.
     void run(Stage& stage);
+    Point size() const;
     std::string rendererName() const;
 
 private:

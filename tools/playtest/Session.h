@@ -40,6 +40,8 @@ public:
 
     std::shared_ptr<const platform::Module> readModule(const std::string& name) override;
     platform::Bitmap readPicture(const std::string& name) override;
+    /// Has each be read from the disk again.
+    void forget() { read_.clear(); }
     void replace(const std::string& name, std::shared_ptr<const platform::Module> module) {
         read_[name] = std::move(module);
     }

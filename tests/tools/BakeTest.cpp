@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "platform/Stage.h"
+#include "tools/bake/Bakery.h"
+
+namespace bake {
+namespace {
+
+using testing::HasSubstr;
+
+class Bake : public testing::Test {
+protected:
+    Bake() {
+        std::filesystem::create_directory_symlink(TYX_ASSETS "/library", folder.path() / "library");
+        write("bad.svg", "<svg viewBox='0 0 9 9'>\n<rect class='tinsel'/></svg>");
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        platform::replaceFile(folder.path() / "test" / name, text);
+    }
+
+    /// The placements begin on line 3.
+    Bakery bakeryOf(const std::string& placements) {
+        write("scene.yaml",
+              "module: {top: top}\nsymbols: {top: {size: [800, 480], length: 11, place: [\n" + placements + "]}}");
+        return {folder.path(), "test", icons};
+    }
+
+    std::ptrdiff_t cached() const {
+        return std::distance(std::filesystem::directory_iterator(folder.path() / "cache"), {});
+    }
+
+    platform::TemporaryFolder folder;
+    Icons icons{TYX_ICONS};
+    Cache cache{folder.path() / "cache"};
+};
+
+TEST_F(Bake, AFaultInASourceIsGivenWithFileLineAndReason) {
+    for (const auto& [placement, message] : std::map<std::string, std::string>{
+             {"{picture: [}", "scene.yaml:3: "},
+             {"{picture: nowhere}", "scene.yaml:3: there is no file nowhere.svg"},
+             {"{icon: no-such-icon}", "scene.yaml:3: there is no icon 'no-such-icon'"},
+             {"{symbol: torch, colour: red}", "scene.yaml:3: nothing here takes 'colour'"},
+             {"{symbol: torch, at: [1, $y]}", "scene.yaml:3: there is no $y here"},
+             {"{symbol: torch, width: wide}", "scene.yaml:3: 'wide' is not a number"},
+             {"{symbol: torch, keys: {1: {}, 12: {turn: 9}}}", "scene.yaml:3: it has a key after"},
+             {"{symbol: top}", "scene.yaml:3: 'top' holds itself"},
+             {"{picture: bad}", "bad.svg:2: there is no finish 'tinsel'"},
+         }) {
+        const std::string& text = placement;
+        EXPECT_THAT([&] { bakeryOf(text).bakeModule(cache); }, testing::ThrowsMessage<SourceError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(Bake, AShutLeafStopsATouchAndAnOpenOneDoesNot) {
+    const auto module = bakeryOf(
+                            "{name: pickup, area: [130, 130, 40, 40]}, {name: door, symbol: leaf, opens: [1, 11], box: "
+                            "[100, 100, 100, 100]}")
+                            .bakeModule(cache);
+    platform::Stage stage;
+    platform::Clip& top =
+        stage.root().attach(std::make_unique<platform::Clip>(stage, std::make_shared<const platform::Module>(module)));
+    EXPECT_EQ(stage.pointer().targetAt({150, 150}).name(), "door");
+    top.gotoAndStop(11);
+    EXPECT_EQ(stage.pointer().targetAt({150, 150}).name(), "pickup");
+    EXPECT_LT(top.at("door").bounds().x, 80);
+    EXPECT_GT(top.at("door").bounds().height, 110);  // its free edge has come nearer
+}
+
+TEST_F(Bake, OnlyWhatChangedIsBakedAgain) {
+    const auto bakeWith = [&](const std::string& colour) {
+        return bakeryOf(
+                   "{repeat: 3, name: a$i, symbol: torch, at: [$i*70, 90]}, {picture: disc, size: [9, 9], colour: " +
+                   colour + "}")
+            .bakeModule(cache);
+    };
+    EXPECT_EQ(bakeWith("red").pictures.size(), 2);
+    const auto before = cached();
+    bakeWith("red");
+    EXPECT_EQ(cached(), before);
+    bakeWith("blue");
+    EXPECT_EQ(cached(), before + 1);
+}
+
+}  // namespace
+}  // namespace bake
