@@ -119,6 +119,16 @@ private:
         }
     }
 
+    /// A main view's clip that takes clicks in a close-up too. The solver, having done it there, has no need of it.
+    bool isLiveCopy(const View& view, const Name& clip) const {
+        const auto isMain = [&](const View& each) {
+            return std::ranges::count(level_.setup.navigation.mainViews, each) > 0;
+        };
+        return isMain(view) && std::ranges::any_of(level_.views, [&](const auto& other) {
+                   return !isMain(other.first) && std::ranges::count(other.second.clicks, clip, &ClickRule::clip) > 0;
+               });
+    }
+
     Faults unreached() const {
         Faults missed;
         const auto require = [&](const std::string& mark, const std::string& complaint) {
@@ -133,8 +143,10 @@ private:
                 require(puzzle->facts().solved.name(),
                         view + ": " + puzzle->facts().name + " cannot be solved from its clues");
             }
-            for (const ClickRule& rule : rules.clicks)
+            for (const ClickRule& rule : rules.clicks) {
+                if (isLiveCopy(view, rule.clip)) continue;
                 require(view + " " + rule.clip + " ", view + ": " + rule.clip + " cannot be clicked");
+            }
             for (const DropRule& rule : rules.drops) {
                 const auto dropped = [&](InventorySlot slot) {
                     return reached_.contains(view + " " + slot.name() + " " + rule.target);
