@@ -7,3 +7,4 @@
 #include "engine/ViewRows.h"
 #include "engine/puzzles/DialLock.h"
 #include "engine/puzzles/SwapPuzzle.h"
+#include "engine/puzzles/TokenBoard.h"
