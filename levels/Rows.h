@@ -8,3 +8,4 @@
 #include "engine/puzzles/DialLock.h"
 #include "engine/puzzles/SequencePress.h"
 #include "engine/puzzles/SwapPuzzle.h"
+#include "engine/puzzles/TokenBoard.h"
