@@ -116,6 +116,7 @@ void RoomClip::enterView() {
     }
     for (const Item pickup : entered.pickups) armPickup(pickup);
     hideTakenItems();
+    skipRestoredFlourishes();
     showHandCursors();
 }
 
@@ -168,6 +169,15 @@ void RoomClip::hideTakenItems() {
         const Item pictured = item(std::atoi(each.name().c_str() + prefix.size()));
         if (each.name() == pictured.name() && isSet(pictured.taken())) each.hide();
     });
+}
+
+// A frame may bring a little animation of its own, such as a dial's roll. Restoring the frame is not doing it again.
+void RoomClip::skipRestoredFlourishes() {
+    std::vector<Clip*> flourishes;
+    viewClip().visit([&](Clip& each) {
+        if (each.symbol().playback == platform::Playback::once && each.parent()->currentFrame() > 1) flourishes.push_back(&each);
+    });
+    for (Clip* each : flourishes) each->gotoAndStop(each->totalFrames());
 }
 
 void RoomClip::armPickup(Item item) {

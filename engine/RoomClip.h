@@ -45,6 +45,7 @@ private:
     void wireClicks();
     void showHandCursors();
     void hideTakenItems();
+    void skipRestoredFlourishes();
     void armPickup(Item item);
     void itmfun(Item item, platform::Clip& pickup);
     void drop(InventorySlot slot, const platform::Clip& dropped);
