@@ -175,7 +175,8 @@ void RoomClip::hideTakenItems() {
 void RoomClip::skipRestoredFlourishes() {
     std::vector<Clip*> flourishes;
     viewClip().visit([&](Clip& each) {
-        if (each.symbol().playback == platform::Playback::once && each.parent()->currentFrame() > 1) flourishes.push_back(&each);
+        if (each.symbol().playback == platform::Playback::once && each.parent()->currentFrame() > 1)
+            flourishes.push_back(&each);
     });
     for (Clip* each : flourishes) each->gotoAndStop(each->totalFrames());
 }

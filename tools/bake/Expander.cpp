@@ -41,7 +41,8 @@ std::optional<Point> sizeAskedFor(const Value& placement) {
 
 void refuseArguments(const std::map<std::string, Value>& arguments, const Value& user, auto isKnown) {
     for (const auto& [name, value] : arguments) {
-        if (!isKnown(name)) user.fail("nothing here takes '" + name + "'");
+        // A clue's code is for the checks, whether or not the drawing uses it too.
+        if (name != "code" && !isKnown(name)) user.fail("nothing here takes '" + name + "'");
     }
 }
 
@@ -257,8 +258,7 @@ Content Expander::contentOf(const Value& placement, Point parentSize, const Argu
     const auto symbol = placement.find("symbol") ? placement.find("symbol") : placement.find("is");
     if (symbol && !symbol->isMap()) return symbolContent(*symbol, symbol->text(), arguments, sizeAskedFor(placement));
 
-    refuseArguments(arguments, placement,
-                    [&](const std::string& name) { return name == "code" && placement.find("clue"); });
+    refuseArguments(arguments, placement, [](const std::string&) { return false; });
     if (symbol) return contentFrom(expand(*symbol, parentSize, {}));
     if (const auto item = placement.find("item")) return expandItem(*item).content;
     if (const auto view = placement.find("view")) {
@@ -319,9 +319,8 @@ Content Expander::pictureContent(const Value& placement, Point parentSize, const
     if (const auto finish = placement.find("finish")) request.variables["finish"] = finish->text();
     try {
         Content content = drawingContent(request);
-        refuseArguments(arguments, placement, [&](const std::string& name) {
-            return content.drawing->variables.contains(name) || (name == "code" && placement.find("clue"));
-        });
+        refuseArguments(arguments, placement,
+                        [&](const std::string& name) { return content.drawing->variables.contains(name); });
         return content;
     } catch (const SourceError& error) {
         if (!std::string_view(error.what()).starts_with(request.file)) throw;
@@ -330,9 +329,7 @@ Content Expander::pictureContent(const Value& placement, Point parentSize, const
 }
 
 Content Expander::iconContent(const Value& placement, const Arguments& arguments) {
-    refuseArguments(arguments, placement, [&](const std::string& name) {
-        return name == "colour" || (name == "code" && placement.find("clue"));
-    });
+    refuseArguments(arguments, placement, [](const std::string& name) { return name == "colour"; });
     const std::string place = placement.place();
     const std::size_t colon = place.rfind(':');
     // The leading lines make a fault in the icon's name or finish point at the placement's own line.
