@@ -23,6 +23,21 @@ std::uint8_t* bytesOf(Bitmap& bitmap) {
     return reinterpret_cast<std::uint8_t*>(bitmap.pixels.data());
 }
 
+Bytes encodeJpeg(const Bitmap& bitmap, int quality) {
+    // Small pictures are emblems and items, whose colours must not bleed; large ones must be quick and light.
+    constexpr std::size_t smallPicture = 160 * 160;
+    const int subsampling = bitmap.pixels.size() <= smallPicture ? TJSAMP_444 : TJSAMP_420;
+    const Jpeg codec(tjInitCompress(), tjDestroy);
+    unsigned long size = tjBufSize(bitmap.width, bitmap.height, subsampling);
+    Bytes file(size);
+    std::uint8_t* out = file.data();
+    require(tjCompress2(codec.get(), reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width, 0,
+                        bitmap.height, TJPF_BGRA, &out, &size, subsampling, quality,
+                        TJFLAG_NOREALLOC | TJFLAG_ACCURATEDCT) == 0,
+            "cannot encode a JPEG");
+    return {file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size)};
+}
+
 Bitmap decodeJpeg(const Picture& picture, int reduction) {
     const Jpeg codec(tjInitDecompress(), tjDestroy);
     int width = 0;
@@ -97,21 +112,6 @@ Bitmap decodePng(std::span<const std::uint8_t> file) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;
     }
     return bitmap;
-}
-
-Bytes encodeJpeg(const Bitmap& bitmap, int quality) {
-    // Small pictures are emblems and items, whose colours must not bleed; large ones must be quick and light.
-    constexpr std::size_t smallPicture = 160 * 160;
-    const int subsampling = bitmap.pixels.size() <= smallPicture ? TJSAMP_444 : TJSAMP_420;
-    const Jpeg codec(tjInitCompress(), tjDestroy);
-    unsigned long size = tjBufSize(bitmap.width, bitmap.height, subsampling);
-    Bytes file(size);
-    std::uint8_t* out = file.data();
-    require(tjCompress2(codec.get(), reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width, 0,
-                        bitmap.height, TJPF_BGRA, &out, &size, subsampling, quality,
-                        TJFLAG_NOREALLOC | TJFLAG_ACCURATEDCT) == 0,
-            "cannot encode a JPEG");
-    return {file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size)};
 }
 
 void encodePicture(const Bitmap& bitmap, int quality, Picture& picture) {

@@ -11,9 +11,6 @@ namespace platform {
 Bytes encodePng(const Bitmap& bitmap);
 Bitmap decodePng(std::span<const std::uint8_t> file);
 
-/// The alpha is dropped.
-Bytes encodeJpeg(const Bitmap& bitmap, int quality);
-
 /// Fills in the size, colour and alpha of a module's picture. JPEG with the alpha beside it is several times
 /// quicker to decode than any format that has both, and decodes to half size quicker still.
 void encodePicture(const Bitmap& bitmap, int quality, Picture& picture);

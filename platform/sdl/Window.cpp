@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,6 +30,16 @@ void requireDisplay(const Subsystem& video) {
     const std::string_view driver = video.isRunning() ? SDL_GetCurrentVideoDriver() : "";
     const bool blind = (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
     if (driver.empty() || blind) throw std::runtime_error("there is no display to open a window on");
+}
+
+/// Pictures come and go by the megabyte with every view. Handing that memory back to the system each time, only to
+/// fault it in again, costs more than decoding them.
+void reuseFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int plenty = 32 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, plenty);
+    ::mallopt(M_TRIM_THRESHOLD, plenty);
+#endif
 }
 
 Point sizeForScreen() {
@@ -64,6 +75,7 @@ public:
           renderer_(require(SDL_CreateRenderer(window_.get(), -1, 0), SDL_DestroyRenderer, "a renderer")) {
         SDL_SetWindowMinimumSize(window_.get(), 400, 240);
         SDL_StopTextInput();
+        reuseFreedMemory();
         // The software renderer only imitates waiting for the display, by sleeping.
         if ((rendererInfo().flags & SDL_RENDERER_ACCELERATED) != 0) SDL_RenderSetVSync(renderer_.get(), 1);
     }
@@ -77,6 +89,11 @@ public:
     }
 
     bool present(const Stage& stage) {
+        if (!compositor_ && displayListOf(stage).empty()) {  // the splash opens on black, which needs no canvas
+            SDL_RenderClear(renderer_.get());
+            SDL_RenderPresent(renderer_.get());
+            return true;
+        }
         fitCanvas();
         const Rect drawn = compositor_->update(stage);
         if (!drawn.empty()) {

@@ -45,6 +45,7 @@ TEST_F(Bake, AFaultInASourceIsGivenWithFileLineAndReason) {
              {"{symbol: torch, width: wide}", "scene.yaml:3: 'wide' is not a number"},
              {"{symbol: torch, keys: {1: {}, 12: {turn: 9}}}", "scene.yaml:3: it has a key after"},
              {"{symbol: top}", "scene.yaml:3: 'top' holds itself"},
+             {"{picture: line, d: M0 0H2*9}", "'M0 0H2*9' is not a path"},
              {"{picture: bad}", "bad.svg:2: there is no finish 'tinsel'"},
          }) {
         const std::string& text = placement;

@@ -95,6 +95,11 @@ private:
             const std::string value = attribute.value();
             if (value.starts_with("url(#")) withId(value.substr(5, value.find(')') - 5), element);
         }
+        // librsvg would silently stop drawing at the first thing that it does not understand.
+        const std::string path = element.attribute("d").value();
+        if (path.find_first_not_of("MmZzLlHhVvCcSsQqTtAaEe0123456789.,+- \t\r\n") != std::string::npos) {
+            fail(element.offset_debug(), "'" + path + "' is not a path; work sums out in a `let`");
+        }
         const std::string link = element.attribute("href").value();
         if (link.starts_with("icon:") && icons_.find(link.substr(5)) == nullptr) {
             fail(element.offset_debug(), "there is no icon '" + link.substr(5) + "'");

@@ -172,7 +172,7 @@ Node LevelScene::view(const std::string& name) {
         light.insert(light.begin(), expander_.expandSymbol("evenLight"));
         Node lamp = filling(std::move(light));
         lamp.blend = platform::Blend::light;
-        lamp.density = 0.5F;
+        lamp.density = view.has("near") ? 0.25F : 0.5F;
         nodes.insert(std::ranges::stable_partition(nodes, std::not_fn(&Node::glowing)).begin(), std::move(lamp));
     }
     Node result = groupOf(std::move(nodes), stageArea.size());

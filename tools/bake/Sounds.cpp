@@ -46,7 +46,7 @@ platform::Sound render(const Path& orchestra, const Path& score, float loop, flo
                            [&](float sample) { return std::lround(sample / loudest * peak * 32767); });
     platform::replaceFile(raw, std::string_view(reinterpret_cast<const char*>(levelled.data()), levelled.size() * 2));
     const Path packed = folder.path() / "sound.ogg";
-    run({"oggenc", "--quiet", "--raw", "--quality=1", "--serial=1", "--output=" + packed.string(), raw}, score);
+    run({"oggenc", "--quiet", "--raw", "--quality=0", "--serial=1", "--output=" + packed.string(), raw}, score);
     return {static_cast<double>(samples.size()) / samplesPerSecond, platform::readBytes(packed)};
 }
 

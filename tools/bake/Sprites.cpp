@@ -10,8 +10,8 @@ namespace {
 using platform::Picture;
 using platform::wholePixels;
 
-constexpr int jpegQuality = 74;    // at two pixels to the unit its faults are too small to see
-constexpr int coarseQuality = 88;  // a coarse picture is enlarged, and so would its faults be
+constexpr int jpegQuality = 68;    // at two pixels to the unit its faults are too small to see
+constexpr int coarseQuality = 86;  // a coarse picture is enlarged, and so would its faults be
 constexpr float largestSide = 2000;
 constexpr std::uint32_t faintAlpha = 3;
 constexpr std::uint32_t solidAlpha = 200;  // more than any shadow has

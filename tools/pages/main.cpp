@@ -1,11 +1,12 @@
 // Makes a level's walkthrough page from its playthrough: a picture of every step, with the touch marked.
 // Steps differ in little, so the pictures are cut into tiles and each different tile is kept once.
+#include <webp/encode.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "platform/render/Codecs.h"
 #include "tools/playtest/Script.h"
 
 namespace {
@@ -16,7 +17,7 @@ using Json = nlohmann::json;
 
 class Atlas {
 public:
-    static constexpr int tile = 80;  // a whole number of JPEG blocks, so that neighbours do not bleed
+    static constexpr int tile = 80;  // a whole number of the format's blocks, so that neighbours do not bleed
     static constexpr int columns = 40;
 
     /// The numbers of the picture's tiles, row by row.
@@ -32,7 +33,7 @@ public:
     }
 
     Bitmap bitmap() const {
-        Bitmap all(columns * tile, (static_cast<int>(tiles_.size()) + columns - 1) / columns * tile);
+        Bitmap all(columns * tile, (static_cast<int>(tiles_.size()) + columns - 1) / columns * tile, 0xFF000000);
         Bitmap one(tile, tile);
         for (const auto& [pixels, number] : tiles_) {
             one.pixels = pixels;
@@ -46,8 +47,18 @@ private:
     std::map<std::vector<std::uint32_t>, int> tiles_;
 };
 
+/// A browser can take its time over decoding, so the pages use the format that packs tightest.
+platform::Bytes encodeWebp(const Bitmap& bitmap) {
+    constexpr float quality = 48;
+    std::uint8_t* packed = nullptr;
+    const std::size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                            bitmap.height, bitmap.width * 4, quality, &packed);
+    const std::unique_ptr<std::uint8_t, void (*)(void*)> owner(packed, WebPFree);
+    if (size == 0) throw std::runtime_error("cannot encode the page's pictures");
+    return {packed, packed + size};
+}
+
 void writePage(const Path& playthrough, const Path& pattern, const Path& page) {
-    constexpr int quality = 62;
     playtest::Session session;
     playtest::Script script(session, std::cout);
     Atlas atlas;
@@ -64,7 +75,7 @@ void writePage(const Path& playthrough, const Path& pattern, const Path& page) {
     script.run(lines, playthrough);
     if (!session.game().hasEscaped()) throw playtest::Failure(playthrough.string() + ": it does not escape");
 
-    const Path pictures = Path(page).replace_extension(".jpg");
+    const Path pictures = Path(page).replace_extension(".webp");
     const Json data{{"level", page.stem().string().substr(std::string_view("level").size())},
                     {"atlas", pictures.filename()},
                     {"tile", Atlas::tile},
@@ -73,7 +84,7 @@ void writePage(const Path& playthrough, const Path& pattern, const Path& page) {
     constexpr std::string_view gap = "WALKTHROUGH";
     std::string html = platform::readText(pattern);
     html.replace(html.find(gap), gap.size(), data.dump());
-    platform::replaceFile(pictures, encodeJpeg(atlas.bitmap(), quality));
+    platform::replaceFile(pictures, encodeWebp(atlas.bitmap()));
     platform::replaceFile(page, html);
 }
 
