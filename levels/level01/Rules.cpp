@@ -284,9 +284,11 @@ void addBones(Level& manor) {
     manor.add(ClickProp{.view = "img5", .prop = early(PickupHolder{"madam1", 45, item(45)}), .sets = batWoken});
     manor.add(ClickProp{.view = "img5", .prop = early(PickupHolder{"madam2", 45, item(46)}), .sets = ghostWoken});
     manor.add(DragUse{.view = "img30", .mirror = {"img4", "click30"}, .slot = knife,
-                      .target = early(PickupHolder{"mutai1", 15, item(16)}), .sets = librarySackCut, .keepsSlot = true});
+                      .target = early(PickupHolder{"mutai1", 15, item(16)}), .sets = librarySackCut,
+                      .keepsSlot = true});
     manor.add(DragUse{.view = "img31", .mirror = {"img5", "click31"}, .slot = knife,
-                      .target = early(PickupHolder{"mutai2", 15, item(17)}), .sets = atticSackCut, .keepsSlot = true});
+                      .target = early(PickupHolder{"mutai2", 15, item(17)}), .sets = atticSackCut,
+                      .keepsSlot = true});
 
     manor.add(ClueView{.view = "img32", .sets = dominoesSeen});
     manor.add(DialLock{.view = "img33", .mirror = {"img5", "topdoor1", 2}, .holder = unguarded("topdoor1", 5),
