@@ -18,6 +18,7 @@ Inventory::Inventory(Clip& room, const Level& level, OnDrop onDrop, const std::f
         clip->hide();
         clip->bindButton(Event::press, "mpress", [clip] { clip->stage().pointer().startDrag(*clip); });
         clip->bind(Event::release, "mless", [this, slot] { mless(slot); });
+        clip->at("slotViewMark").setVisible(level.slotViews.contains(slot));
         if (const auto view = level.slotViews.find(slot); view != level.slotViews.end()) {
             clip->bind(Event::click, "sidefun", [goTo, view] { goTo(view->second); });
         }

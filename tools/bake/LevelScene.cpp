@@ -240,6 +240,8 @@ std::vector<Node> LevelScene::inventory() {
         Node slot = groupOf(
             {placedAt(expander_.expandItem(Value::of(std::stoi(number))), {side / 2, side / 2}, (side - 8) / 100)},
             {side, side});
+        slot.content.children.push_back(placedAt(expander_.expandSymbol("slotViewMark"), {11, side - 11}, 1));
+        slot.content.children.back().name = "slotViewMark";
         slot.name = "side" + number;
         slot.content.touchArea = slot.content.box().grown(-0.5F);
         nodes.push_back(placedAt(std::move(slot), centre, 1));
