@@ -7,5 +7,6 @@
 #include "engine/ViewRows.h"
 #include "engine/puzzles/DialLock.h"
 #include "engine/puzzles/SequencePress.h"
+#include "engine/puzzles/SlidePuzzle.h"
 #include "engine/puzzles/SwapPuzzle.h"
 #include "engine/puzzles/TokenBoard.h"
