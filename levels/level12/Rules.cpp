@@ -1,4 +1,4 @@
-// The games room: six balls for the billiard table, four suits for the glass, and a fifth ace for the card-sharp.
+// The games room: six balls for the billiard table, four suits for the glass, and the last ace for the card-sharp.
 #include "levels/Rows.h"
 
 namespace levels {
