@@ -7,6 +7,7 @@
 #include "engine/ViewRows.h"
 #include "engine/puzzles/DialLock.h"
 #include "engine/puzzles/SequencePress.h"
+#include "engine/puzzles/SlidePuzzle.h"
 #include "engine/puzzles/StepProp.h"
 #include "engine/puzzles/SwapPuzzle.h"
 #include "engine/puzzles/TokenBoard.h"

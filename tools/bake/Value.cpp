@@ -99,7 +99,7 @@ std::string Value::filledIn(bool asArithmetic) const {
 std::string Value::text() const {
     std::string result = filledIn(false);
     const bool arithmetic =
-        result != document_->scalar && result.find_first_not_of("0123456789+-*/%(). ") == std::string::npos;
+        result != document_->scalar && result.find_first_not_of("0123456789+-*/%<>=(). ") == std::string::npos;
     return arithmetic ? fmt::format("{:g}", number()) : result;
 }
 

@@ -19,6 +19,12 @@ std::optional<View> destinationOf(const Steps& steps) {
 
 }  // namespace
 
+bool isWalking(const Gesture& gesture) {
+    const std::set<Name> buttons{"leftbtn", "rightbtn", "downbtn", "closebtn"};
+    return gesture.onto.empty() &&
+           (gesture.clip.starts_with("click") || gesture.clip.starts_with("side") || buttons.contains(gesture.clip));
+}
+
 Solver::Solver(Session& session, Manner manner)
     : session_(session), finger_(session), manner_(std::move(manner)), random_(manner_.seed) {}
 

@@ -13,6 +13,9 @@ using playtest::Failure;
 using playtest::Finger;
 using playtest::Session;
 
+/// Whether the gesture only gets the player from one view to another.
+bool isWalking(const Gesture& gesture);
+
 class Solver {
 public:
     struct Manner {

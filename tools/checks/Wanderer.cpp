@@ -30,9 +30,7 @@ private:
     void playWell() {
         int deeds = 1 + random_.below(random_.next() < 0.5 ? 4 : 90);
         const auto countDeeds = [&](const Gesture& gesture) {
-            const bool walks = gesture.clip.starts_with("click") || gesture.clip.ends_with("btn") ||
-                               (gesture.clip.starts_with("side") && gesture.onto.empty());
-            if (!walks) --deeds;
+            if (!isWalking(gesture)) --deeds;
         };
         Solver(session_, {.seed = static_cast<std::uint64_t>(random_.below(1'000'000)),
                           .hasHadEnough = [&] { return deeds <= 0; },

@@ -17,12 +17,12 @@ int reportArt(Session& session, int level) {
     return faults.empty() ? 0 : 1;
 }
 
-/// Only what changed something is printed, under the view in which it was done.
+/// The walking is left out; all else is printed under the view in which it was done.
 int printSolution(Session& session, int level) {
     session.startAlone(level);
     engine::View view;
     const auto print = [&](const Gesture& gesture) {
-        if (gesture.clip.starts_with("click") || gesture.clip.ends_with("btn")) return;
+        if (isWalking(gesture)) return;
         if (std::exchange(view, session.room().view()) != session.room().view()) fmt::print("\n{}:", view);
         fmt::print(" {}{}{}", gesture.clip, gesture.onto.empty() ? "" : ">", gesture.onto);
     };
