@@ -10,10 +10,13 @@
 namespace platform {
 namespace {
 
+using ByteSpan = std::span<const std::uint8_t>;
+
 static_assert(std::endian::native == std::endian::little);
 
-constexpr std::uint32_t signature = 0x31'51'58'54;  // "TXQ1"
+constexpr std::uint32_t signature = 0x32'51'58'54;  // "TXQ2"
 constexpr std::size_t headerSize = 8;
+constexpr std::uint32_t maxTables = 64 << 20;
 constexpr int maxPictureSide = 4096;
 constexpr int maxFrames = 10'000;
 constexpr int maxDepth = 64;
@@ -27,6 +30,14 @@ void require(bool holds, const char* fault) {
 template <class T, class Plain>
 concept MaybeConst = std::same_as<std::remove_const_t<T>, Plain>;
 
+/// Bytes that are compressed already, and so are kept out of the tables.
+template <class T>
+struct Blob {
+    T& bytes;
+};
+template <class T>
+Blob(T&) -> Blob<T>;
+
 // One list of fields for each record serves both the writer and the reader.
 void fields(auto& io, MaybeConst<Point> auto& v) {
     io(v.x, v.y);
@@ -38,10 +49,10 @@ void fields(auto& io, MaybeConst<Transform> auto& v) {
     for (auto& value : v.m) io(value);
 }
 void fields(auto& io, MaybeConst<Picture> auto& v) {
-    io(v.area, v.solid, v.width, v.height, v.colour, v.alpha, v.mask);
+    io(v.area, v.solid, v.width, v.height, Blob{v.colour}, Blob{v.alpha}, v.mask);
 }
 void fields(auto& io, MaybeConst<Sound> auto& v) {
-    io(v.seconds, v.vorbis);
+    io(v.seconds, Blob{v.vorbis});
 }
 void fields(auto& io, MaybeConst<Pose> auto& v) {
     io(v.position, v.shape, v.alpha, v.shade, v.present);
@@ -75,12 +86,17 @@ class Writer {
 public:
     void operator()(const auto&... values) { (put(values), ...); }
 
-    Bytes bytes;
+    ModuleSections sections;
 
 private:
+    void put(Blob<const Bytes> blob) {
+        put(static_cast<std::uint32_t>(blob.bytes.size()));
+        sections.blobs.insert(sections.blobs.end(), blob.bytes.begin(), blob.bytes.end());
+    }
+
     void append(const void* data, std::size_t size) {
         const auto* first = static_cast<const std::uint8_t*>(data);
-        std::copy_n(first, size, std::back_inserter(bytes));
+        std::copy_n(first, size, std::back_inserter(sections.tables));
     }
 
     template <class T>
@@ -104,17 +120,27 @@ private:
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : rest_(bytes) {}
+    Reader(ByteSpan tables, ByteSpan blobs) : rest_(tables), blobs_(blobs) {}
 
-    void operator()(auto&... values) { (get(values), ...); }
-    bool atEnd() const { return rest_.empty(); }
+    void operator()(auto&&... values) { (get(values), ...); }
+    bool atEnd() const { return rest_.empty() && blobs_.empty(); }
+    ByteSpan rest() const { return rest_; }
 
 private:
-    std::span<const std::uint8_t> take(std::size_t size) {
-        require(size <= rest_.size(), "it ends too early");
-        const auto taken = rest_.first(size);
-        rest_ = rest_.subspan(size);
+    ByteSpan take(std::size_t size) { return takeFrom(rest_, size); }
+
+    static ByteSpan takeFrom(ByteSpan& source, std::size_t size) {
+        require(size <= source.size(), "it ends too early");
+        const ByteSpan taken = source.first(size);
+        source = source.subspan(size);
         return taken;
+    }
+
+    void get(Blob<Bytes>& blob) {
+        std::uint32_t size = 0;
+        get(size);
+        const ByteSpan bytes = takeFrom(blobs_, size);
+        blob.bytes.assign(bytes.begin(), bytes.end());
     }
 
     void get(bool& value) { value = take(1)[0] != 0; }
@@ -149,7 +175,8 @@ private:
         }
     }
 
-    std::span<const std::uint8_t> rest_;
+    ByteSpan rest_;
+    ByteSpan blobs_;
 };
 
 bool within(double value, double low, double high) {
@@ -202,32 +229,60 @@ void validate(const Module& module) {
     }
 }
 
-std::uint32_t checksum(std::span<const std::uint8_t> file) {
+std::uint32_t checksum(ByteSpan file) {
     return crc32_z(0, file.data() + headerSize, file.size() - headerSize);
 }
 
 }  // namespace
 
-Bytes writeModule(const Module& module) {
+ModuleSections sectionsOf(const Module& module) {
     Writer writer;
-    writer(signature, std::uint32_t{}, module);
-    const std::uint32_t sum = checksum(writer.bytes);
-    std::memcpy(writer.bytes.data() + sizeof signature, &sum, sizeof sum);
-    return std::move(writer.bytes);
+    writer(module);
+    return std::move(writer.sections);
 }
 
-Module readModule(std::span<const std::uint8_t> file) {
-    Reader reader(file);
-    std::uint32_t mark = 0;
-    std::uint32_t sum = 0;
-    reader(mark, sum);
-    require(mark == signature, "it is not a module");
-    require(sum == checksum(file), "its checksum is wrong");
+Module moduleFrom(ByteSpan tables, ByteSpan blobs) {
+    Reader reader(tables, blobs);
     Module module;
     reader(module);
     require(reader.atEnd(), "it goes on after its end");
     validate(module);
     return module;
+}
+
+Bytes writeModule(const Module& module) {
+    const auto [tables, blobs] = sectionsOf(module);
+    uLongf size = compressBound(tables.size());
+    Bytes deflated(size);
+    require(compress(deflated.data(), &size, tables.data(), tables.size()) == Z_OK, "its tables cannot be deflated");
+    deflated.resize(size);
+
+    Writer header;
+    header(signature, std::uint32_t{}, static_cast<std::uint32_t>(tables.size()), deflated);
+    Bytes file = std::move(header.sections.tables);
+    file.insert(file.end(), blobs.begin(), blobs.end());
+    const std::uint32_t sum = checksum(file);
+    std::memcpy(file.data() + sizeof signature, &sum, sizeof sum);
+    return file;
+}
+
+Module readModule(ByteSpan file) {
+    Reader header(file, {});
+    std::uint32_t mark = 0;
+    std::uint32_t sum = 0;
+    std::uint32_t tablesSize = 0;
+    Bytes deflated;
+    header(mark, sum);
+    require(mark == signature, "it is not a module");
+    require(sum == checksum(file), "its checksum is wrong");
+    header(tablesSize, deflated);
+    require(tablesSize <= maxTables, "its tables are beyond reason");
+
+    Bytes tables(tablesSize);
+    uLongf size = tables.size();
+    require(uncompress(tables.data(), &size, deflated.data(), deflated.size()) == Z_OK && size == tables.size(),
+            "its tables are damaged");
+    return moduleFrom(tables, header.rest());
 }
 
 }  // namespace platform

@@ -1,7 +1,3 @@
-#include <zlib.h>
-
-#include <cstring>
-
 #include "Playing.h"
 #include "platform/ModuleFormat.h"
 #include "platform/audio/Mixer.h"
@@ -10,7 +6,7 @@
 namespace platform {
 namespace {
 
-Bytes smallModule() {
+Module smallModule() {
     Module module{.pictures = {{.area = {0, 0, 4, 4}, .solid = {0, 0, 4, 4}, .mask = {0xF}}}};
     encodePicture(Bitmap(8, 8, 0x80402010), 80, module.pictures[0]);
     module.symbols = {{.picture = 0, .digits = std::vector(10, 0), .digitWidth = 4},
@@ -19,11 +15,11 @@ Bytes smallModule() {
                        .layers = {{"a", 0, 1, 2, {{}, {.position = {5, 5}}}}},
                        .playback = Playback::loop}};
     module.sounds["snd"] = {1, {1, 2, 3}};
-    return writeModule(module);
+    return module;
 }
 
 TEST(ModuleFormat, RefusesEveryTruncationAndEveryChangedByte) {
-    const Bytes file = smallModule();
+    const Bytes file = writeModule(smallModule());
     EXPECT_EQ(writeModule(readModule(file)), file);
     for (std::size_t at = 0; at < file.size(); ++at) {
         Bytes changed = file;
@@ -33,21 +29,21 @@ TEST(ModuleFormat, RefusesEveryTruncationAndEveryChangedByte) {
     }
 }
 
-// With the checksum put right, the damage reaches the tables and the decoders.
+// Behind the checksum, the damage reaches the tables and the decoders.
 TEST(ModuleFormat, WhateverItAcceptsCanBePlayedAndDrawn) {
-    const Bytes sound = smallModule();
+    const ModuleSections sound = sectionsOf(smallModule());
     const Log log;
     Random random(1);
     Compositor compositor(1, log);
     int refused = 0;
     for (int round = 0; round < 10'000; ++round) {
-        Bytes file = damaged(sound, random);
-        if (file.size() < 8) continue;
-        const std::uint32_t sum = crc32_z(0, file.data() + 8, file.size() - 8);
-        std::memcpy(file.data() + 4, &sum, sizeof sum);
+        const bool inTables = round % 4 != 0;
+        const Bytes tables = inTables ? damaged(sound.tables, random) : sound.tables;
+        const Bytes blobs = inTables ? sound.blobs : damaged(sound.blobs, random);
         try {
             Stage stage;
-            stage.root().attach(std::make_unique<Clip>(stage, std::make_shared<const Module>(readModule(file))));
+            stage.root().attach(
+                std::make_unique<Clip>(stage, std::make_shared<const Module>(moduleFrom(tables, blobs))));
             stage.advanceTo(frameTime);
             stage.press({6, 6});
             compositor.update(stage);
