@@ -76,7 +76,7 @@ void combineRow(Pixel* target, const Pixel* source, int count, Combine combine) 
 
 void blendRow(Pixel* target, const Pixel* source, int count, const Paint& paint) {
     const auto gain = [](float factor) {
-        return static_cast<std::uint16_t>(std::clamp(factor, 0.F, 2.F) * 128 + 0.5F);
+        return static_cast<std::uint16_t>(std::lround(std::clamp(factor, 0.F, 2.F) * 128));
     };
     const std::uint16_t colour = gain(paint.alpha * paint.shade);
     const std::uint16_t alpha = gain(paint.alpha);

@@ -7,7 +7,6 @@ namespace {
 
 using platform::Blend;
 using platform::Layer;
-using platform::Pose;
 using platform::Symbol;
 
 /// What a clip's content inherits from where it stands.

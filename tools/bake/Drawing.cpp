@@ -188,7 +188,7 @@ bool isFinished(const Element& element) {
 void splitIntoCoats(Element parent, std::vector<Coat>& coats, int& count) {
     const auto wrap = [&](const Element& element) {
         Element group = parent.insert_child_before("g", element);
-        group.append_attribute("id") = coats.emplace_back(fmt::format("coat-{}", ++count)).id.c_str();
+        group.append_attribute("id") = coats.emplace_back(Coat{fmt::format("coat-{}", ++count)}).id.c_str();
         return group;
     };
     Element plain;

@@ -330,7 +330,7 @@ Content Expander::pictureContent(const Value& placement, Point parentSize, const
 
 Content Expander::iconContent(const Value& placement, const Arguments& arguments) {
     refuseArguments(arguments, placement, [](const std::string& name) { return name == "colour"; });
-    const std::string place = placement.place();
+    const std::string& place = placement.place();
     const std::size_t colon = place.rfind(':');
     // The leading lines make a fault in the icon's name or finish point at the placement's own line.
     const std::string lines(std::max(std::atoi(place.c_str() + colon + 1) - 1, 0), '\n');

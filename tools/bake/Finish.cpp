@@ -113,7 +113,9 @@ Point slopeAt(const Plane& heights, int x, int y) {
 }
 
 std::uint32_t pack(float alpha, float red, float green, float blue) {
-    const auto byte = [](float value) { return static_cast<std::uint32_t>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F); };
+    const auto byte = [](float value) {
+        return static_cast<std::uint32_t>(std::lrint(std::clamp(value, 0.F, 1.F) * 255));
+    };
     return byte(alpha) << 24 | byte(std::min(red, alpha)) << 16 | byte(std::min(green, alpha)) << 8 |
            byte(std::min(blue, alpha));
 }

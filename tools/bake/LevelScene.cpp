@@ -173,7 +173,7 @@ Node LevelScene::view(const std::string& name) {
         Node lamp = filling(std::move(light));
         lamp.blend = platform::Blend::light;
         lamp.density = view.has("near") ? 0.25F : 0.5F;
-        nodes.insert(std::ranges::stable_partition(nodes, std::not_fn(&Node::glowing)).begin(), std::move(lamp));
+        nodes.insert(std::stable_partition(nodes.begin(), nodes.end(), std::not_fn(&Node::glowing)), std::move(lamp));
     }
     Node result = groupOf(std::move(nodes), stageArea.size());
     result.place = view.place();

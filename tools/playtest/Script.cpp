@@ -180,12 +180,12 @@ bool Script::look(const std::string& command, Words& words) {
 
 void Script::expect(Words& words) {
     const std::string what = words.next();
-    app::Game* const game = what == "record" || what == "opened" ? nullptr : &session_.game();
-    if (what == "escaped") return require("the level", "escaped", game->hasEscaped() ? "escaped" : "not");
-    if (what == "exited") return require("the game", "exited", game->stage().hasExited() ? "exited" : "running");
+    if (what == "escaped") return require("the level", "escaped", session_.game().hasEscaped() ? "escaped" : "not");
+    if (what == "exited")
+        return require("the game", "exited", session_.game().stage().hasExited() ? "exited" : "running");
 
     const std::string name = words.next();
-    if (what == "screen") return require(what, name, std::string(game->screen()));
+    if (what == "screen") return require(what, name, std::string(session_.game().screen()));
     if (what == "view") return require(what, name, session_.room().view());
     if (what == "input") return require(what, name, session_.room().clip().isInputEnabled() ? "on" : "off");
     if (what == "flag") return require(name, words.next(), valueOfFlag(name));
@@ -194,7 +194,8 @@ void Script::expect(Words& words) {
     if (what == "frame")
         return require(name + " on frame", words.next(), std::to_string(finger_.get(name).currentFrame()));
     if (what == "sound")
-        return require("channels of " + name, words.next(), std::to_string(game->audio().channelsPlaying(name)));
+        return require("channels of " + name, words.next(),
+                       std::to_string(session_.game().audio().channelsPlaying(name)));
     if (what == "shown" || what == "hidden") {
         const Clip* clip = finger_.find(name);
         const bool shown = clip != nullptr && clip->isShown();
