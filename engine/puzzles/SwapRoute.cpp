@@ -12,20 +12,29 @@ public:
     Router(std::vector<int> faces, const std::vector<std::vector<int>>& genarr)
         : faces_(std::move(faces)), genarr_(genarr), settled_(faces_.size()), cameFrom_(faces_.size()) {}
 
-    /// Settles the places farthest from `last` first, which never cuts the rest of the board in two.
+    /// Settles the part of the board that holds `last`, and then any parts that are not linked to it.
     std::optional<Exchanges> route(int last, const std::vector<int>& goal) {
+        if (!settlePart(last, goal)) return std::nullopt;
+        for (int place = 0; place < std::ssize(faces_); ++place) {
+            if (!settled_[place] && !settlePart(place, goal)) return std::nullopt;
+        }
+        return exchanges_;
+    }
+
+private:
+    /// Settles the places farthest from `last` first, which never cuts the rest of their part in two.
+    bool settlePart(int last, const std::vector<int>& goal) {
         const std::vector<int> order = nearestFirst(last);
         for (auto place = order.rbegin(); place != order.rend(); ++place) {  // NOLINT(modernize-loop-convert)
             const std::vector<int> near = nearestFirst(*place);
             const auto source = std::ranges::find_if(near, [&](int other) { return faces_[other] == goal[*place]; });
-            if (source == near.end()) return std::nullopt;
+            if (source == near.end()) return false;
             for (int at = *source; at != *place; at = cameFrom_[at]) exchange(at, cameFrom_[at]);
             settled_[*place] = true;
         }
-        return faces_ == goal ? std::optional(exchanges_) : std::nullopt;
+        return true;
     }
 
-private:
     bool lists(int first, int second) const { return std::ranges::count(genarr_[first], second + 1) > 0; }
 
     std::vector<int> nearestFirst(int from) {
