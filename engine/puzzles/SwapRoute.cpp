@@ -13,8 +13,14 @@ public:
         : faces_(std::move(faces)), genarr_(genarr), settled_(faces_.size()), cameFrom_(faces_.size()) {}
 
     /// Settles the places farthest from `last` first, which never cuts the rest of the board in two.
+    /// Parts of the board that are not linked to `last` follow, each in the same way.
     std::optional<Exchanges> route(int last, const std::vector<int>& goal) {
-        const std::vector<int> order = nearestFirst(last);
+        std::vector<int> order = nearestFirst(last);
+        for (int place = 0; place < std::ssize(faces_); ++place) {
+            if (std::ranges::count(order, place) > 0) continue;
+            const std::vector<int> part = nearestFirst(place);
+            order.insert(order.begin(), part.begin(), part.end());
+        }
         for (auto place = order.rbegin(); place != order.rend(); ++place) {  // NOLINT(modernize-loop-convert)
             const std::vector<int> near = nearestFirst(*place);
             const auto source = std::ranges::find_if(near, [&](int other) { return faces_[other] == goal[*place]; });
