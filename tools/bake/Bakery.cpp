@@ -85,11 +85,13 @@ Bitmap Bakery::paintIcons(const std::vector<std::string>& words) {
     return sheet;
 }
 
-std::optional<Node> Bakery::stillOfView(const std::string& moduleAndView) const {
+std::optional<Node> Bakery::stillOfView(const std::string& moduleAndView) {
     const Path path = moduleAndView;
     if (!std::filesystem::exists(sources_.assets() / path.parent_path())) return std::nullopt;
     Bakery other(sources_.assets(), path.parent_path(), icons_);
-    return LevelScene(other.expander_).stillOf(path.filename());
+    Node still = LevelScene(other.expander_).stillOf(path.filename());
+    finishes_.adopt(other.finishes_);
+    return still;
 }
 
 }  // namespace bake

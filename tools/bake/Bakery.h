@@ -19,7 +19,7 @@ public:
     Bitmap paintIcons(const std::vector<std::string>& words);
 
 private:
-    std::optional<Node> stillOfView(const std::string& moduleAndView) const;
+    std::optional<Node> stillOfView(const std::string& moduleAndView);
 
     const Icons& icons_;
     Sources sources_;

@@ -36,6 +36,11 @@ public:
     Finish parse(const std::string& classes) const;
     /// `toPixels` takes the picture's units to the layer; `shape` is the shape's whole box there, even if cut off.
     void apply(const Finish& finish, Bitmap& layer, const Transform& toPixels, const Rect& shape) const;
+    /// Takes over those of another module's finishes that have names not known here.
+    void adopt(Finishes& other) {
+        definitions_.merge(other.definitions_);
+        textures_.merge(other.textures_);
+    }
     /// Changes whenever a finish or a texture does.
     const std::string& fingerprint() const { return fingerprint_; }
 
