@@ -24,7 +24,7 @@ TEST(Settings, AFaultIsGivenWithItsPlaceAndReason) {
              {"BANNER = 'x'", "s.toml:1:1: there is no setting 'BANNER'"},
              {"BANNER_ID = 5", "s.toml:1:13: a text in quotes"},
              {"MORE_GAMES = 'javascript:alert(1)'", "s.toml:1:14: an address must be"},
-             {"MORE_GAMES = \"http://a\\nb\"", "an address must be"},
+             {R"(MORE_GAMES = "http://a\nb")", "an address must be"},
              {"[walkthroughs]\n27 = 'a.html'", "s.toml:2:1: there is no level '27'"},
          }) {
         const std::string& toml = text;

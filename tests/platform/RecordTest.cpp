@@ -58,7 +58,8 @@ TEST_F(RecordTest, KilledAtAnyMomentItLeavesAWholeRecord) {
     save(0);
     for (int round = 0; round < 30; ++round) {
         const pid_t writer = ::fork();
-        for (double coins = 1; writer == 0; ++coins) save(coins);
+        if (writer == 0)
+            for (double coins = 1;; ++coins) save(coins);
         ::usleep(500 + round * 170);
         ::kill(writer, SIGKILL);
         ::waitpid(writer, nullptr, 0);

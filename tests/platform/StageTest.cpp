@@ -31,7 +31,7 @@ protected:
         room = &stage.root().attach(std::make_unique<Clip>(stage, module));
     }
 
-    Action note(std::string what) {
+    Action note(const std::string& what) {
         return [this, what] { heard.push_back(what); };
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "levels/Levels.h"
 #include "tools/playtest/Sheet.h"
 
 namespace checks {
@@ -44,6 +45,22 @@ void writeContactSheets(Session& session, int level, const platform::Path& folde
         }
         sheet.save(folder / (platform::numbered("sheet", first / viewsPerSheet + 1) + ".png"));
     }
+}
+
+void writeGameSheet(Session& session, const platform::Path& folder) {
+    Finger finger(session);
+    std::vector<platform::Bitmap> pictures;
+    for (const int level : levels::numbers()) {
+        finger.enterLevel(level);
+        for (const engine::View& view : session.room().level().setup.navigation.mainViews) {
+            session.room().run(engine::goTo(view));
+            session.settle();
+            pictures.push_back(session.picture(1));
+        }
+    }
+    playtest::Sheet sheet(6, static_cast<int>(pictures.size()));
+    for (const platform::Bitmap& picture : pictures) sheet.add(picture);
+    sheet.save(folder / "game.png");
 }
 
 }  // namespace checks

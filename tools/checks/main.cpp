@@ -43,16 +43,18 @@ int run(int argc, char** argv) {
     CLI::App* wandering = program.add_subcommand("wander", "Whether it can be finished after random play");
     CLI::App* sheet = program.add_subcommand("sheet", "Pictures of all its views, before and after");
     CLI::App* solve = program.add_subcommand("solve", "Prints a way through it");
+    CLI::App* game = program.add_subcommand("game", "The main views of every level, on one sheet");
     for (CLI::App* command : {art, wandering, sheet, solve}) command->add_option("level", level)->required();
     wandering->add_option("--seeds", seeds, "How many");
     wandering->add_option("--first", firstSeed, "The first seed");
-    sheet->add_option("folder", folder)->required();
+    for (CLI::App* command : {sheet, game}) command->add_option("folder", folder)->required();
     CLI11_PARSE(program, argc, argv);
 
     Session session;
     if (*art) return reportArt(session, level);
     if (*solve) return printSolution(session, level);
     if (*sheet) writeContactSheets(session, level, folder);
+    if (*game) writeGameSheet(session, folder);
     if (*wandering) {
         for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) wander(session, level, seed);
         fmt::print("level {} was finished after each of {} wanderings\n", level, seeds);
