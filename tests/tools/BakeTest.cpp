@@ -68,6 +68,26 @@ TEST_F(Bake, AShutLeafStopsATouchAndAnOpenOneDoesNot) {
     EXPECT_GT(top.at("door").bounds().height, 110);  // its free edge has come nearer
 }
 
+TEST_F(Bake, OnlyACloseUpsSubjectIsSeenNearBy) {
+    // Two discs, each with a mark that can be made out only near by.
+    const auto disc = [](const std::string& name, const std::string& at, bool marked) {
+        return "{name: " + name + ", at: " + at +
+               ", size: [60, 60], place: [{picture: disc, size: [60, 60], colour: red}" +
+               (marked ? ", {picture: disc, size: [20, 20], colour: blue, if: $near}" : "") + "]}";
+    };
+    const auto bakeWith = [&](bool subjectMarked, bool neighbourMarked) {
+        write("scene.yaml", "items: {}\nviews:\n  img1: {place: [" + disc("door1", "[260, 200]", subjectMarked) + ", " +
+                                disc("door2", "[340, 200]", neighbourMarked) + "]}\n  img3: {near: img1, on: door1}\n");
+        std::vector<platform::Bytes> colours;
+        for (const platform::Picture& picture : Bakery(folder.path(), "test", icons).bakeModule(cache).pictures)
+            colours.push_back(picture.colour);
+        return colours;
+    };
+    const auto plain = bakeWith(false, false);
+    EXPECT_TRUE(bakeWith(false, true) == plain);  // the neighbour is backdrop, seen as from the main view
+    EXPECT_FALSE(bakeWith(true, false) == plain);
+}
+
 TEST_F(Bake, OnlyWhatChangedIsBakedAgain) {
     const auto bakeWith = [&](const std::string& colour) {
         return bakeryOf(

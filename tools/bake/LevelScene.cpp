@@ -182,14 +182,18 @@ Node LevelScene::view(const std::string& name) {
     return result;
 }
 
+// The subject is seen from near by. The backdrop is the main view as it stands, so that nothing in it tells more than
+// the main view does.
 std::vector<Node> LevelScene::nearerLook(const Value& view, std::vector<Node>& light) {
+    expander_.setNear(false);
     const Value main = viewNamed(view["near"].text(), view.place());
     std::vector<Node> scenery = listOf(main, "place");
+    expander_.setNear(true);
+    std::vector<Node> nearScenery = listOf(viewNamed(view["near"].text(), view.place()), "place");
     const auto take = [&](const Value& name) {
         const auto at = scenery.begin() + (&nodeCalled(name, scenery) - scenery.data());
-        Node taken = std::move(*at);
         scenery.erase(at);
-        return taken;
+        return nodeCalled(name, nearScenery);
     };
 
     std::vector<Node> subjects;
