@@ -49,7 +49,7 @@ Bitmap decodeJpeg(const Picture& picture, int reduction) {
         tjDecompressHeader3(codec.get(), jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colourSpace) == 0 &&
             width == picture.width && height == picture.height,
         "a picture's header is damaged");
-    Bitmap bitmap(width / reduction, height / reduction);
+    Bitmap bitmap(width / reduction, height / reduction, Bitmap::Uncovered{});
     require(tjDecompress2(codec.get(), jpeg.data(), jpeg.size(), bytesOf(bitmap), bitmap.width, 0, bitmap.height,
                           TJPF_BGRA, 0) == 0,
             "a picture's colours are damaged");
@@ -106,7 +106,7 @@ Bitmap decodePng(std::span<const std::uint8_t> file) {
                 image.height <= maxSide,
             "a PNG's header is damaged");
     image.format = PNG_FORMAT_BGRA;
-    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height), Bitmap::Uncovered{});
     require(png_image_finish_read(&image, nullptr, bytesOf(bitmap), 0, nullptr) != 0, "a PNG is damaged");
     for (std::uint8_t *pixel = bytesOf(bitmap), *end = pixel + bitmap.pixels.size() * 4; pixel != end; pixel += 4) {
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = pixel[channel] * pixel[3] / 255;

@@ -223,13 +223,13 @@ Bitmap resized(const Bitmap& source, int width, int height) {
     std::vector<Tap> columns(width);
     for (int x = 0; x < width; ++x) columns[x] = tap(x, source.width, width);
 
-    Bitmap wide(width, source.height);
+    Bitmap wide(width, source.height, Bitmap::Uncovered{});
     for (int y = 0; y < source.height; ++y) {
         const Pixel* from = source.row(y);
         std::ranges::transform(columns, wide.row(y),
                                [&](const Tap& t) { return mix(from[t.low], from[t.high], t.weight); });
     }
-    Bitmap result(width, height);
+    Bitmap result(width, height, Bitmap::Uncovered{});
     for (int y = 0; y < height; ++y) {
         const Tap t = tap(y, source.height, height);
         const auto weight = static_cast<std::uint16_t>(t.weight);

@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    std::map<std::vector<std::uint32_t>, int> tiles_;
+    std::map<decltype(Bitmap::pixels), int> tiles_;
 };
 
 /// A browser can take its time over decoding, so the pages use the format that packs tightest.
