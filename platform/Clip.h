@@ -31,7 +31,7 @@ using Handler = std::function<void(const Touch&)>;
 
 struct Glow {
     std::uint32_t colour = 0xFFFFFF;
-    float blur = 5;
+    float blur = 14;  // wide enough to stand out round a pale rim
     float strength = 4;
 
     bool operator==(const Glow&) const = default;
