@@ -54,10 +54,18 @@ void Compositor::paint(const Sprite& sprite, const Rect& within) {
     const Transform placed =
         toPixels * sprite.transform * Transform::translation({area.x, area.y}) * Transform::scaling(1 / scale);
     const Rect open = within.intersection(wholePixels(toPixels(sprite.window)));
-    if (isPlainlyOpaque(sprite)) {
-        copy(canvas_, open, bitmapOf(sprite), placed.offset());
+    const Bitmap& bitmap = bitmapOf(sprite);
+    const Point size = fullSize(sprite);
+    if (static_cast<float>(bitmap.width) < size.x && !bitmap.pixels.empty()) {
+        if (sprite.transform.isTranslation())
+            return drawResized(canvas_, open, bitmap, size, placed.offset(), sprite.paint);
+        const Transform enlarged =
+            Transform::scaling(size.x / static_cast<float>(bitmap.width), size.y / static_cast<float>(bitmap.height));
+        draw(canvas_, open, bitmap, placed * enlarged, sprite.paint);
+    } else if (isPlainlyOpaque(sprite)) {
+        copy(canvas_, open, bitmap, placed.offset());
     } else {
-        draw(canvas_, open, bitmapOf(sprite), placed, sprite.paint);
+        draw(canvas_, open, bitmap, placed, sprite.paint);
     }
 }
 
@@ -68,9 +76,22 @@ const Bitmap& Compositor::bitmapOf(const Sprite& sprite) {
     return decoded_.back().bitmap;
 }
 
+Point Compositor::fullSize(const Sprite& sprite) const {
+    const Point size = sprite.picture->area.size() * static_cast<float>(scale_);
+    return {std::floor(size.x), std::floor(size.y)};
+}
+
+// Backdrops and light are baked small and shown large. Enlarged as they are drawn, they keep only their own pixels.
+bool Compositor::keptSmall(const Sprite& sprite) const {
+    const Point size = fullSize(sprite);
+    return !sprite.halo && sprite.transform.isTranslation() && static_cast<float>(sprite.picture->width) < size.x &&
+           static_cast<float>(sprite.picture->height) < size.y;
+}
+
 Bitmap Compositor::decode(const Sprite& sprite) const {
-    const auto scale = static_cast<float>(scale_);
-    const Point size = sprite.picture->area.size() * scale;
+    const Point size =
+        keptSmall(sprite) ? Point{static_cast<float>(sprite.picture->width), static_cast<float>(sprite.picture->height)}
+                          : fullSize(sprite);
     Bitmap bitmap;
     try {
         bitmap = decodePicture(*sprite.picture, static_cast<int>(size.x), static_cast<int>(size.y));
@@ -78,9 +99,9 @@ Bitmap Compositor::decode(const Sprite& sprite) const {
         log_.problem(fault.what());
     }
     if (!sprite.halo) return bitmap;
-    const float margin = (sprite.picture->area.x - sprite.area().x) * scale;
-    return haloOf(cropped(bitmap, bitmap.area().grown(margin)), sprite.halo->colour, sprite.halo->blur * scale / 2,
-                  sprite.halo->strength);
+    const float margin = (sprite.picture->area.x - sprite.area().x) * static_cast<float>(scale_);
+    return haloOf(cropped(bitmap, bitmap.area().grown(margin)), sprite.halo->colour,
+                  sprite.halo->blur * static_cast<float>(scale_) / 2, sprite.halo->strength);
 }
 
 void Compositor::forgetOldPictures() {

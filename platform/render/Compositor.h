@@ -32,6 +32,8 @@ private:
     void paint(const Sprite& sprite, const Rect& within);
     const Bitmap& bitmapOf(const Sprite& sprite);
     Bitmap decode(const Sprite& sprite) const;
+    Point fullSize(const Sprite& sprite) const;
+    bool keptSmall(const Sprite& sprite) const;
     void forgetOldPictures();
 
     int scale_;

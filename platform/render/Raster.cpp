@@ -1,6 +1,7 @@
 #include "platform/render/Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace platform {
@@ -209,38 +210,85 @@ void copy(Bitmap& target, const Rect& within, const Bitmap& source, Point offset
                [](Pixel* to, const Pixel* from, int count) { std::copy_n(from, count, to); });
 }
 
-Bitmap resized(const Bitmap& source, int width, int height) {
+namespace {
+
+/// Rows of a source seen at another size, each made from the two nearest rows of the source, each of those from the
+/// two nearest pixels. The two rows last widened are kept, since neighbouring rows share them.
+class Rescaled {
+public:
+    Rescaled(const Bitmap& source, int width, int height, int left, int count)
+        : source_(source),
+          height_(height),
+          columns_(count),
+          wide_{std::vector<Pixel>(count), std::vector<Pixel>(count)} {
+        for (int x = 0; x < count; ++x) columns_[x] = tap(left + x, source.width, width);
+    }
+
+    void row(int y, Pixel* out) {
+        const Tap t = tap(y, source_.height, height_);
+        const auto weight = static_cast<std::uint16_t>(t.weight);
+        const auto rest = static_cast<std::uint16_t>(256 - weight);
+        const int count = static_cast<int>(columns_.size());
+        std::copy_n(widened(t.low), count, out);
+        combineRow(out, widened(t.high), count, [&](Quad upper, Quad lower) {
+            const auto [a, b] = std::pair{split(upper), split(lower)};
+            return join((a.even * rest + b.even * weight) >> 8, (a.odd * rest + b.odd * weight) >> 8);
+        });
+    }
+
+private:
     struct Tap {
         int low;
         int high;
         Pixel weight;
     };
-    const auto tap = [](int index, int from, int to) {
+
+    static Tap tap(int index, int from, int to) {
         const float at = std::max(0.F, (static_cast<float>(index) + 0.5F) * from / to - 0.5F);
         const int low = static_cast<int>(at);
         return Tap{low, std::min(low + 1, from - 1), static_cast<Pixel>((at - static_cast<float>(low)) * 256)};
-    };
-    std::vector<Tap> columns(width);
-    for (int x = 0; x < width; ++x) columns[x] = tap(x, source.width, width);
+    }
 
-    Bitmap wide(width, source.height, Bitmap::Uncovered{});
-    for (int y = 0; y < source.height; ++y) {
-        const Pixel* from = source.row(y);
-        std::ranges::transform(columns, wide.row(y),
+    const Pixel* widened(int y) {
+        for (int slot = 0; slot < 2; ++slot) {
+            if (rows_[slot] == y) return wide_[slot].data();
+        }
+        const int slot = rows_[0] < rows_[1] ? 0 : 1;  // the rows only ever move down
+        const Pixel* from = source_.row(y);
+        std::ranges::transform(columns_, wide_[slot].begin(),
                                [&](const Tap& t) { return mix(from[t.low], from[t.high], t.weight); });
+        rows_[slot] = y;
+        return wide_[slot].data();
     }
+
+    const Bitmap& source_;
+    int height_;
+    std::vector<Tap> columns_;
+    std::array<std::vector<Pixel>, 2> wide_;
+    std::array<int, 2> rows_{-1, -1};
+};
+
+}  // namespace
+
+Bitmap resized(const Bitmap& source, int width, int height) {
+    Rescaled rows(source, width, height, 0, width);
     Bitmap result(width, height, Bitmap::Uncovered{});
-    for (int y = 0; y < height; ++y) {
-        const Tap t = tap(y, source.height, height);
-        const auto weight = static_cast<std::uint16_t>(t.weight);
-        const auto rest = static_cast<std::uint16_t>(256 - weight);
-        std::copy_n(wide.row(t.low), width, result.row(y));
-        combineRow(result.row(y), wide.row(t.high), width, [&](Quad upper, Quad lower) {
-            const auto [a, b] = std::pair{split(upper), split(lower)};
-            return join((a.even * rest + b.even * weight) >> 8, (a.odd * rest + b.odd * weight) >> 8);
-        });
-    }
+    for (int y = 0; y < height; ++y) rows.row(y, result.row(y));
     return result;
+}
+
+void drawResized(Bitmap& target, const Rect& within, const Bitmap& source, Point size, Point offset,
+                 const Paint& paint) {
+    const Point at{std::floor(offset.x + 0.5F), std::floor(offset.y + 0.5F)};
+    const Span span = spanOf(target, within, {at.x, at.y, size.x, size.y});
+    if (span.width <= 0) return;
+    Rescaled rows(source, static_cast<int>(size.x), static_cast<int>(size.y), span.left - static_cast<int>(at.x),
+                  span.width);
+    std::vector<Pixel> line(span.width);
+    for (int y = span.top; y < span.bottom; ++y) {
+        rows.row(y - static_cast<int>(at.y), line.data());
+        blendRow(target.row(y) + span.left, line.data(), span.width, paint);
+    }
 }
 
 Bitmap cropped(const Bitmap& source, const Rect& box) {

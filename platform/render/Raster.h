@@ -27,6 +27,10 @@ void draw(Bitmap& target, const Rect& within, const Bitmap& source, const Transf
 void copy(Bitmap& target, const Rect& within, const Bitmap& source, Point offset);
 
 Bitmap resized(const Bitmap& source, int width, int height);
+/// As draw for a plain translation, of `source` resized to `size` pixels, without keeping the resized copy: a picture
+/// baked smaller than it is shown costs only its own pixels.
+void drawResized(Bitmap& target, const Rect& within, const Bitmap& source, Point size, Point offset,
+                 const Paint& paint = {});
 Bitmap cropped(const Bitmap& source, const Rect& box);
 
 /// One number for each pixel.
