@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -56,11 +57,32 @@ Bitmap decodeJpeg(const Picture& picture, int reduction) {
     return bitmap;
 }
 
+/// At full size. The decoder leaves every alpha at 255, so that taking the lower of each channel and the alpha both
+/// sets the alpha and keeps the colours within it; four pixels at a time.
+void applyWholeAlpha(Bitmap& bitmap, const Bytes& plane) {
+    using Quad = std::uint32_t __attribute__((vector_size(16)));
+    using Channels = std::uint8_t __attribute__((vector_size(16)));
+    std::size_t i = 0;
+    for (; i + 4 <= plane.size(); i += 4) {
+        Quad pixels{};
+        std::memcpy(&pixels, &bitmap.pixels[i], sizeof pixels);
+        const Quad alphas = Quad{plane[i], plane[i + 1], plane[i + 2], plane[i + 3]} * 0x01010101U;
+        const auto [colours, limits] = std::pair{reinterpret_cast<Channels>(pixels), reinterpret_cast<Channels>(alphas)};
+        const auto lower = reinterpret_cast<Quad>(colours < limits ? colours : limits);
+        std::memcpy(&bitmap.pixels[i], &lower, sizeof lower);
+    }
+    for (; i < plane.size(); ++i) {
+        std::uint8_t* pixel = bytesOf(bitmap) + i * 4;
+        for (int channel = 0; channel < 4; ++channel) pixel[channel] = std::min(pixel[channel], plane[i]);
+    }
+}
+
 void applyAlpha(Bitmap& bitmap, const Picture& picture, int reduction) {
     Bytes plane(static_cast<std::size_t>(picture.width) * picture.height);
     uLongf size = plane.size();
     require(uncompress(plane.data(), &size, picture.alpha.data(), picture.alpha.size()) == Z_OK && size == plane.size(),
             "a picture's alpha is damaged");
+    if (reduction == 1) return applyWholeAlpha(bitmap, plane);
     const int step = reduction - 1;
     for (int y = 0; y < bitmap.height; ++y) {
         const std::uint8_t* upper = &plane[static_cast<std::size_t>(y) * reduction * picture.width];
