@@ -67,7 +67,8 @@ void applyWholeAlpha(Bitmap& bitmap, const Bytes& plane) {
         Quad pixels{};
         std::memcpy(&pixels, &bitmap.pixels[i], sizeof pixels);
         const Quad alphas = Quad{plane[i], plane[i + 1], plane[i + 2], plane[i + 3]} * 0x01010101U;
-        const auto [colours, limits] = std::pair{reinterpret_cast<Channels>(pixels), reinterpret_cast<Channels>(alphas)};
+        const auto [colours, limits] =
+            std::pair{reinterpret_cast<Channels>(pixels), reinterpret_cast<Channels>(alphas)};
         const auto lower = reinterpret_cast<Quad>(colours < limits ? colours : limits);
         std::memcpy(&bitmap.pixels[i], &lower, sizeof lower);
     }

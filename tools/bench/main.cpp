@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 #include <thread>
 
 #include "levels/Levels.h"
@@ -98,6 +99,7 @@ private:
         const int firstRound = std::max(static_cast<int>(all.size()), 10);
         Samples entries;
         Samples changes;
+        std::map<int, Samples> changesIn;
         double afterFirstRound = 0;
         session_.start();
         for (const int level : all) session_.store(platform::numbered("levelopen_", level), "true");
@@ -109,15 +111,18 @@ private:
             enter(level, entries);
             if (visit < firstRound)
                 forEachView(level, [&](const std::string& where, auto show) {
-                    changes.measure(where, [&] {
-                        show();
-                        window_.present(session_.stage());
-                    });
+                    const Time start = wallClock();
+                    show();
+                    window_.present(session_.stage());
+                    changes.add(wallClock() - start, where);
+                    changesIn[level].add(wallClock() - start, where);
                 });
             finger_.tap("Menu_bt");
             finger_.tap("levelSelect");
         }
         fmt::print("level entry            {}\nview change            {}\n", entries.summary(), changes.summary());
+        for (const auto& [level, samples] : changesIn)
+            fmt::print("  in level {:2}         {}\n", level, samples.summary());
         const double bare = bench::megabytes(Child(bareCommand()).id(), "VmHWM");
         fmt::print(
             "peak memory            {:.0f} MB above the bare window's {:.0f} MB; {:+.1f} MB over {} more levels\n",
