@@ -49,7 +49,7 @@ private:
 
 /// A browser can take its time over decoding, so the pages use the format that packs tightest.
 platform::Bytes encodeWebp(const Bitmap& bitmap) {
-    constexpr float quality = 48;
+    constexpr float quality = 40;
     std::uint8_t* packed = nullptr;
     const std::size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
                                             bitmap.height, bitmap.width * 4, quality, &packed);
