@@ -78,11 +78,28 @@ void applyWholeAlpha(Bitmap& bitmap, const Bytes& plane) {
     }
 }
 
-void applyAlpha(Bitmap& bitmap, const Picture& picture, int reduction) {
+/// The module's checksum has already vouched for these bytes, so the stream's own is not worked out again: it would
+/// cost half as much as the inflating.
+Bytes inflatedAlpha(const Picture& picture) {
+    constexpr std::size_t header = 2;
+    constexpr std::size_t trailer = 4;
     Bytes plane(static_cast<std::size_t>(picture.width) * picture.height);
-    uLongf size = plane.size();
-    require(uncompress(plane.data(), &size, picture.alpha.data(), picture.alpha.size()) == Z_OK && size == plane.size(),
-            "a picture's alpha is damaged");
+    require(picture.alpha.size() > header + trailer, "a picture's alpha is damaged");
+    z_stream stream{};
+    require(inflateInit2(&stream, -MAX_WBITS) == Z_OK, "cannot inflate an alpha");
+    stream.next_in = const_cast<Bytef*>(picture.alpha.data() + header);
+    stream.avail_in = static_cast<uInt>(picture.alpha.size() - header - trailer);
+    stream.next_out = plane.data();
+    stream.avail_out = static_cast<uInt>(plane.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+    require(whole, "a picture's alpha is damaged");
+    return plane;
+}
+
+void applyAlpha(Bitmap& bitmap, const Picture& picture, int reduction) {
+    const Bytes plane = inflatedAlpha(picture);
     if (reduction == 1) return applyWholeAlpha(bitmap, plane);
     const int step = reduction - 1;
     for (int y = 0; y < bitmap.height; ++y) {
