@@ -7,6 +7,7 @@
 #include "app/Game.h"
 #include "app/SettingsFile.h"
 #include "platform/MailShare.h"
+#include "platform/Stage.h"
 #include "platform/os/DiskFolder.h"
 #include "platform/os/FileStorage.h"
 #include "platform/sdl/SoundDevice.h"
@@ -38,6 +39,11 @@ void play(const Options& options) {
     if (!options.settings.empty()) settings = app::readSettings(options.settings, settings);
 
     platform::Window window("TyxQuenmoor", log);
+    // The game opens on black, so its first frame is up before the shell's module is read, and whatever else that
+    // frame does not need waits until then.
+    window.present(platform::Stage());
+    log.trace("first frame");
+
     platform::SoundDevice speaker;
     platform::DiskFolder modules(data);
     platform::FileStorage storage(options.record, log);
@@ -48,10 +54,7 @@ void play(const Options& options) {
     app::Game game = options.level != 0
                          ? app::Game(machine, options.level)
                          : app::Game(machine, {settings, dayOfMonth(), storage, browser, random, {.social = &mail}});
-
-    // What the first frame does not need waits until it is up.
     window.present(game.stage());
-    log.trace("first frame");
     speaker.open(log);
     try {
         window.setIcon(modules.readPicture("icon.png"));
