@@ -57,62 +57,94 @@ Bitmap decodeJpeg(const Picture& picture, int reduction) {
     return bitmap;
 }
 
-/// At full size. The decoder leaves every alpha at 255, so that taking the lower of each channel and the alpha both
-/// sets the alpha and keeps the colours within it; four pixels at a time.
-void applyWholeAlpha(Bitmap& bitmap, const Bytes& plane) {
+/// At full size, on `count` pixels. The decoder leaves every alpha at 255, so that taking the lower of each channel and
+/// the alpha both sets the alpha and keeps the colours within it; four pixels at a time.
+void applyWholeAlpha(std::uint32_t* pixels, const std::uint8_t* alphas, std::size_t count) {
     using Quad = std::uint32_t __attribute__((vector_size(16)));
     using Channels = std::uint8_t __attribute__((vector_size(16)));
     std::size_t i = 0;
-    for (; i + 4 <= plane.size(); i += 4) {
-        Quad pixels{};
-        std::memcpy(&pixels, &bitmap.pixels[i], sizeof pixels);
-        const Quad alphas = Quad{plane[i], plane[i + 1], plane[i + 2], plane[i + 3]} * 0x01010101U;
-        const auto [colours, limits] =
-            std::pair{reinterpret_cast<Channels>(pixels), reinterpret_cast<Channels>(alphas)};
-        const auto lower = reinterpret_cast<Quad>(colours < limits ? colours : limits);
-        std::memcpy(&bitmap.pixels[i], &lower, sizeof lower);
+    for (; i + 4 <= count; i += 4) {
+        Quad colours{};
+        std::memcpy(&colours, pixels + i, sizeof colours);
+        const Quad limits = Quad{alphas[i], alphas[i + 1], alphas[i + 2], alphas[i + 3]} * 0x01010101U;
+        const auto [these, most] = std::pair{reinterpret_cast<Channels>(colours), reinterpret_cast<Channels>(limits)};
+        const auto lower = reinterpret_cast<Quad>(these < most ? these : most);
+        std::memcpy(pixels + i, &lower, sizeof lower);
     }
-    for (; i < plane.size(); ++i) {
-        std::uint8_t* pixel = bytesOf(bitmap) + i * 4;
-        for (int channel = 0; channel < 4; ++channel) pixel[channel] = std::min(pixel[channel], plane[i]);
+    for (; i < count; ++i) {
+        auto* pixel = reinterpret_cast<std::uint8_t*>(pixels + i);
+        for (int channel = 0; channel < 4; ++channel) pixel[channel] = std::min(pixel[channel], alphas[i]);
     }
 }
 
-/// The module's checksum has already vouched for these bytes, so the stream's own is not worked out again: it would
-/// cost half as much as the inflating.
-Bytes inflatedAlpha(const Picture& picture) {
-    constexpr std::size_t header = 2;
-    constexpr std::size_t trailer = 4;
-    Bytes plane(static_cast<std::size_t>(picture.width) * picture.height);
-    require(picture.alpha.size() > header + trailer, "a picture's alpha is damaged");
-    z_stream stream{};
-    require(inflateInit2(&stream, -MAX_WBITS) == Z_OK, "cannot inflate an alpha");
-    stream.next_in = const_cast<Bytef*>(picture.alpha.data() + header);
-    stream.avail_in = static_cast<uInt>(picture.alpha.size() - header - trailer);
-    stream.next_out = plane.data();
-    stream.avail_out = static_cast<uInt>(plane.size());
-    const int result = inflate(&stream, Z_FINISH);
-    const bool whole = result == Z_STREAM_END && stream.avail_out == 0;
-    inflateEnd(&stream);
-    require(whole, "a picture's alpha is damaged");
-    return plane;
+/// Each pixel of the half-size bitmap's row takes the mean of the four alphas under it.
+void applyHalvedAlpha(std::uint32_t* pixels, int width, const std::uint8_t* upper, const std::uint8_t* lower) {
+    auto* pixel = reinterpret_cast<std::uint8_t*>(pixels);
+    for (int x = 0; x < width; ++x, pixel += 4) {
+        const auto alpha =
+            static_cast<std::uint8_t>((upper[2 * x] + upper[2 * x + 1] + lower[2 * x] + lower[2 * x + 1] + 2) / 4);
+        if (alpha == 255) continue;
+        // The compression may have left a colour brighter than its alpha allows.
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel], alpha);
+        pixel[3] = alpha;
+    }
 }
+
+/// The alpha plane, inflated a band of rows at a time so that it is never whole in memory. The module's checksum has
+/// already vouched for these bytes, so the stream's own is not worked out again: it would cost half as much as the
+/// inflating.
+class AlphaRows {
+public:
+    explicit AlphaRows(const Picture& picture) : width_(static_cast<std::size_t>(picture.width)) {
+        constexpr std::size_t header = 2;
+        constexpr std::size_t trailer = 4;
+        require(picture.alpha.size() > header + trailer, "a picture's alpha is damaged");
+        require(inflateInit2(&stream_, -MAX_WBITS) == Z_OK, "cannot inflate an alpha");
+        stream_.next_in = const_cast<Bytef*>(picture.alpha.data() + header);
+        stream_.avail_in = static_cast<uInt>(picture.alpha.size() - header - trailer);
+        rowsLeft_ = static_cast<std::size_t>(picture.height);
+    }
+    ~AlphaRows() { inflateEnd(&stream_); }
+    AlphaRows(const AlphaRows&) = delete;
+    AlphaRows& operator=(const AlphaRows&) = delete;
+
+    /// The next `rows` rows, which stay until the next call.
+    const std::uint8_t* next(std::size_t rows) {
+        require(rows <= rowsLeft_, "a picture's alpha is damaged");
+        rowsLeft_ -= rows;
+        band_.resize(rows * width_);
+        stream_.next_out = band_.data();
+        stream_.avail_out = static_cast<uInt>(band_.size());
+        const int result = inflate(&stream_, rowsLeft_ == 0 ? Z_FINISH : Z_NO_FLUSH);
+        require(stream_.avail_out == 0 && (rowsLeft_ == 0 ? result == Z_STREAM_END : result == Z_OK),
+                "a picture's alpha is damaged");
+        return band_.data();
+    }
+
+private:
+    std::size_t width_;
+    std::size_t rowsLeft_ = 0;
+    z_stream stream_{};
+    Bytes band_;
+};
 
 void applyAlpha(Bitmap& bitmap, const Picture& picture, int reduction) {
-    const Bytes plane = inflatedAlpha(picture);
-    if (reduction == 1) return applyWholeAlpha(bitmap, plane);
-    const int step = reduction - 1;
-    for (int y = 0; y < bitmap.height; ++y) {
-        const std::uint8_t* upper = &plane[static_cast<std::size_t>(y) * reduction * picture.width];
-        const std::uint8_t* lower = upper + step * picture.width;
-        std::uint8_t* pixel = bytesOf(bitmap) + static_cast<std::size_t>(y) * bitmap.width * 4;
-        for (int x = 0; x < picture.width; x += reduction, pixel += 4) {
-            const auto alpha =
-                static_cast<std::uint8_t>((upper[x] + upper[x + step] + lower[x] + lower[x + step] + 2) / 4);
-            if (alpha == 255) continue;
-            // The compression may have left a colour brighter than its alpha allows.
-            for (int channel = 0; channel < 3; ++channel) pixel[channel] = std::min(pixel[channel], alpha);
-            pixel[3] = alpha;
+    constexpr std::size_t bandBytes = 1 << 16;
+    const auto width = static_cast<std::size_t>(picture.width);
+    const auto height = static_cast<std::size_t>(picture.height);
+    // An even number of rows, so that a half-size row finds both of its rows in one band.
+    const std::size_t band = std::max<std::size_t>(2, bandBytes / width / 2 * 2);
+    AlphaRows plane(picture);
+    for (std::size_t top = 0; top < height; top += band) {
+        const std::size_t rows = std::min(band, height - top);
+        const std::uint8_t* alphas = plane.next(rows);
+        if (reduction == 1) {
+            applyWholeAlpha(bitmap.row(static_cast<int>(top)), alphas, rows * width);
+            continue;
+        }
+        for (std::size_t y = 0; y + 1 < rows && (top + y) / 2 < static_cast<std::size_t>(bitmap.height); y += 2) {
+            applyHalvedAlpha(bitmap.row(static_cast<int>((top + y) / 2)), bitmap.width, alphas + y * width,
+                             alphas + (y + 1) * width);
         }
     }
 }

@@ -9,6 +9,9 @@ namespace {
 
 /// How much is kept decoded beyond what the stage shows.
 constexpr std::size_t sparePixels = 1'000'000;
+/// A smaller band is not worth handing to another thread. A few to a thread even out their costs.
+constexpr std::size_t pixelsInABand = 40'000;
+constexpr std::size_t bandsAThread = 3;
 
 bool isPlainlyOpaque(const Sprite& sprite) {
     return sprite.picture->alpha.empty() && !sprite.halo && sprite.paint == Paint{} && sprite.transform.isTranslation();
@@ -20,10 +23,11 @@ bool hidesTheWholeStage(const Sprite& sprite) {
 
 }  // namespace
 
-Compositor::Compositor(int scale, const Log& log)
+Compositor::Compositor(int scale, const Log& log, int helpers)
     : scale_(scale),
       log_(log),
-      canvas_(static_cast<int>(stageArea.width) * scale, static_cast<int>(stageArea.height) * scale) {}
+      canvas_(static_cast<int>(stageArea.width) * scale, static_cast<int>(stageArea.height) * scale),
+      workers_(helpers) {}
 
 Rect Compositor::update(const Stage& stage) {
     DisplayList list = displayListOf(stage);
@@ -37,24 +41,67 @@ Rect Compositor::update(const Stage& stage) {
     ++updates_;
     forgetOldPictures();
 
-    const Rect pixels = wholePixels(Transform::scaling(static_cast<float>(scale_))(changed));
-    for (auto y = static_cast<int>(pixels.y); !covered && y < static_cast<int>(pixels.bottom()); ++y) {
-        std::fill_n(canvas_.row(y) + static_cast<int>(pixels.x), static_cast<int>(pixels.width), 0xFF000000);
-    }
+    std::vector<const Sprite*> touched;
     for (const Sprite& sprite : shown_) {
-        if (sprite.boxOnStage().overlaps(changed.grown(2))) paint(sprite, pixels);
+        if (sprite.boxOnStage().overlaps(changed.grown(2))) touched.push_back(&sprite);
     }
+    const std::vector<Painting> paintings = decodedFor(touched);
+
+    // In bands of rows, which the helpers draw side by side; a small change is drawn in one.
+    const Rect pixels = wholePixels(Transform::scaling(static_cast<float>(scale_))(changed));
+    const auto rows = static_cast<std::size_t>(pixels.height);
+    const auto area = static_cast<std::size_t>(pixels.width * pixels.height);
+    const std::size_t bands = std::clamp<std::size_t>(std::min(area / pixelsInABand, rows), 1,
+                                                      bandsAThread * static_cast<std::size_t>(workers_.count() + 1));
+    workers_.share(bands, [&](std::size_t band) {
+        const auto top = static_cast<int>(pixels.y) + static_cast<int>(rows * band / bands);
+        const auto bottom = static_cast<int>(pixels.y) + static_cast<int>(rows * (band + 1) / bands);
+        for (int y = top; !covered && y < bottom; ++y) {
+            std::fill_n(canvas_.row(y) + static_cast<int>(pixels.x), static_cast<int>(pixels.width), 0xFF000000);
+        }
+        const Rect strip{pixels.x, static_cast<float>(top), pixels.width, static_cast<float>(bottom - top)};
+        for (const Painting& painting : paintings) paint(painting, strip);
+    });
     return pixels;
 }
 
-void Compositor::paint(const Sprite& sprite, const Rect& within) {
+std::vector<Compositor::Painting> Compositor::decodedFor(const std::vector<const Sprite*>& sprites) {
+    const auto decodedOf = [&](const Sprite& sprite) {
+        return std::ranges::find_if(decoded_, [&](const Decoded& each) { return each.serves(sprite); });
+    };
+    std::vector<const Sprite*> missing;
+    for (const Sprite* sprite : sprites) {
+        const auto same = [&](const Sprite* other) {
+            return other->picture == sprite->picture && other->halo == sprite->halo;
+        };
+        if (decodedOf(*sprite) == decoded_.end() && std::ranges::none_of(missing, same)) missing.push_back(sprite);
+    }
+    // The largest first, so that none is left to start alone at the end.
+    const auto pixelsOf = [&](const Sprite* sprite) { return sprite->picture->width * sprite->picture->height; };
+    std::ranges::sort(missing, std::greater(), pixelsOf);
+    std::vector<Bitmap> bitmaps(missing.size());
+    std::vector<std::string> faults(missing.size());
+    workers_.share(missing.size(), [&](std::size_t index) { bitmaps[index] = decode(*missing[index], faults[index]); });
+    for (std::size_t index = 0; index < missing.size(); ++index) {
+        if (!faults[index].empty()) log_.problem(faults[index]);
+        decoded_.push_back({missing[index]->picture, missing[index]->halo, std::move(bitmaps[index]), updates_});
+    }
+
+    std::vector<Painting> paintings;
+    paintings.reserve(sprites.size());
+    for (const Sprite* sprite : sprites) paintings.push_back({sprite, &decodedOf(*sprite)->bitmap});
+    return paintings;
+}
+
+void Compositor::paint(const Painting& painting, const Rect& within) {
+    const Sprite& sprite = *painting.sprite;
+    const Bitmap& bitmap = *painting.bitmap;
     const auto scale = static_cast<float>(scale_);
     const Rect area = sprite.area();
     const Transform toPixels = Transform::scaling(scale);
     const Transform placed =
         toPixels * sprite.transform * Transform::translation({area.x, area.y}) * Transform::scaling(1 / scale);
     const Rect open = within.intersection(wholePixels(toPixels(sprite.window)));
-    const Bitmap& bitmap = bitmapOf(sprite);
     const Point size = fullSize(sprite);
     if (static_cast<float>(bitmap.width) < size.x && !bitmap.pixels.empty()) {
         if (sprite.transform.isTranslation())
@@ -69,13 +116,6 @@ void Compositor::paint(const Sprite& sprite, const Rect& within) {
     }
 }
 
-const Bitmap& Compositor::bitmapOf(const Sprite& sprite) {
-    const auto found = std::ranges::find_if(decoded_, [&](const Decoded& each) { return each.serves(sprite); });
-    if (found != decoded_.end()) return found->bitmap;
-    decoded_.push_back({sprite.picture, sprite.halo, decode(sprite), updates_});
-    return decoded_.back().bitmap;
-}
-
 Point Compositor::fullSize(const Sprite& sprite) const {
     const Point size = sprite.picture->area.size() * static_cast<float>(scale_);
     return {std::floor(size.x), std::floor(size.y)};
@@ -88,15 +128,15 @@ bool Compositor::keptSmall(const Sprite& sprite) const {
            static_cast<float>(sprite.picture->height) < size.y;
 }
 
-Bitmap Compositor::decode(const Sprite& sprite) const {
+Bitmap Compositor::decode(const Sprite& sprite, std::string& fault) const {
     const Point size =
         keptSmall(sprite) ? Point{static_cast<float>(sprite.picture->width), static_cast<float>(sprite.picture->height)}
                           : fullSize(sprite);
     Bitmap bitmap;
     try {
         bitmap = decodePicture(*sprite.picture, static_cast<int>(size.x), static_cast<int>(size.y));
-    } catch (const std::runtime_error& fault) {
-        log_.problem(fault.what());
+    } catch (const std::runtime_error& error) {
+        fault = error.what();
     }
     if (!sprite.halo) return bitmap;
     const float margin = (sprite.picture->area.x - sprite.area().x) * static_cast<float>(scale_);

@@ -3,14 +3,16 @@
 #pragma once
 
 #include "platform/Log.h"
+#include "platform/Workers.h"
 #include "platform/render/DisplayList.h"
 
 namespace platform {
 
 class Compositor {
 public:
-    /// `scale` is the number of pixels to a stage unit: 1 or 2.
-    Compositor(int scale, const Log& log);
+    /// `scale` is the number of pixels to a stage unit: 1 or 2. The helpers decode and draw beside the calling
+    /// thread; the picture is the same with any number of them.
+    Compositor(int scale, const Log& log, int helpers = Workers::spare());
 
     /// Returns the pixels that were drawn again, which are none while the stage is at rest.
     Rect update(const Stage& stage);
@@ -29,9 +31,16 @@ private:
         bool serves(const Sprite& sprite) const { return halo == sprite.halo && picture.lock() == sprite.picture; }
     };
 
-    void paint(const Sprite& sprite, const Rect& within);
-    const Bitmap& bitmapOf(const Sprite& sprite);
-    Bitmap decode(const Sprite& sprite) const;
+    /// A sprite to be drawn, with its picture decoded.
+    struct Painting {
+        const Sprite* sprite;
+        const Bitmap* bitmap;
+    };
+
+    void paint(const Painting& painting, const Rect& within);
+    /// Decodes, all at once, whatever the sprites need that is not decoded yet.
+    std::vector<Painting> decodedFor(const std::vector<const Sprite*>& sprites);
+    Bitmap decode(const Sprite& sprite, std::string& fault) const;
     Point fullSize(const Sprite& sprite) const;
     bool keptSmall(const Sprite& sprite) const;
     void forgetOldPictures();
@@ -43,6 +52,7 @@ private:
     std::vector<Decoded> decoded_;
     std::uint64_t updates_ = 0;
     bool invalid_ = true;
+    Workers workers_;
 };
 
 }  // namespace platform

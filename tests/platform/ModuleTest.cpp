@@ -63,7 +63,7 @@ TEST(Codecs, ADamagedPngIsAnError) {
 
 using Drawing = Playing;
 
-TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
+TEST_F(Drawing, RedrawingOnlyWhatChangedOrInBandsGivesTheSamePictureAsDrawingAllAtOnce) {
     const Log log;
     Compositor patching(2, log);
     play("level 2");
@@ -72,9 +72,13 @@ TEST_F(Drawing, RedrawingOnlyWhatChangedGivesTheSamePictureAsDrawingAll) {
                               "settle; taps closebtn click4; press aol2; release; frames 2", "settle; tap Menu_bt"}) {
         play(lines);
         EXPECT_FALSE(patching.update(session.stage()).empty()) << lines;
-        Compositor fresh(2, log);
+        Compositor fresh(2, log, 3);
         fresh.update(session.stage());
         EXPECT_TRUE(patching.canvas().pixels == fresh.canvas().pixels) << lines;
+        // Drawn in bands by several threads, or in one by one.
+        Compositor alone(2, log, 0);
+        alone.update(session.stage());
+        EXPECT_TRUE(alone.canvas().pixels == fresh.canvas().pixels) << lines;
     }
     play("frames 30");
     EXPECT_TRUE(patching.update(session.stage()).empty());
