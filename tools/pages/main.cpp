@@ -47,15 +47,29 @@ private:
     std::map<decltype(Bitmap::pixels), int> tiles_;
 };
 
-/// A browser can take its time over decoding, so the pages use the format that packs tightest.
+/// A browser can take its time over decoding, so the pages use the format that packs tightest. Neighbouring tiles are
+/// unrelated pictures, so the filter that smooths the edges between blocks is off: it would draw each tile's edge into
+/// the next as a faint line.
 platform::Bytes encodeWebp(const Bitmap& bitmap) {
-    constexpr float quality = 40;
-    std::uint8_t* packed = nullptr;
-    const std::size_t size = WebPEncodeBGRA(reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
-                                            bitmap.height, bitmap.width * 4, quality, &packed);
-    const std::unique_ptr<std::uint8_t, void (*)(void*)> owner(packed, WebPFree);
-    if (size == 0) throw std::runtime_error("cannot encode the page's pictures");
-    return {packed, packed + size};
+    WebPConfig config;
+    WebPPicture picture;
+    if (WebPConfigInit(&config) == 0 || WebPPictureInit(&picture) == 0)
+        throw std::runtime_error("cannot start encoding the page's pictures");
+    config.quality = 40;
+    config.filter_strength = 0;
+    picture.width = bitmap.width;
+    picture.height = bitmap.height;
+    const std::unique_ptr<WebPPicture, void (*)(WebPPicture*)> owner(&picture, WebPPictureFree);
+    WebPMemoryWriter written;
+    WebPMemoryWriterInit(&written);
+    const std::unique_ptr<WebPMemoryWriter, void (*)(WebPMemoryWriter*)> writer(&written, WebPMemoryWriterClear);
+    picture.writer = WebPMemoryWrite;
+    picture.custom_ptr = &written;
+    if (WebPPictureImportBGRA(&picture, reinterpret_cast<const std::uint8_t*>(bitmap.pixels.data()),
+                              bitmap.width * 4) == 0 ||
+        WebPEncode(&config, &picture) == 0)
+        throw std::runtime_error("cannot encode the page's pictures");
+    return {written.mem, written.mem + written.size};
 }
 
 void writePage(const Path& playthrough, const Path& pattern, const Path& page) {
