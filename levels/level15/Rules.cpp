@@ -99,12 +99,11 @@ Level level15() {
                       .dials = "gol", .targets = {2, 4, 3, 5}, .needs = {plateSeenWhole}, .done = modelOpen,
                       .consumes = sides(9, 12)});
 
-    // With its brake off and a drop of oil, the hoist raises the ark's pattern, and keeps it up. Oil again raises it
-    // again, as often as the player likes.
+    // With its brake off and a drop of oil, the hoist shows the ark's pattern, as often as the player likes.
     room.add(ClickProp{.view = "img18", .mirror = "img2", .prop = TwoState{"triger"}, .sets = brakeOff});
-    room.add(DragUse{.view = "img18", .mirror = "img2", .slot = side(13),
-                     .target = PropChain({{"ts1", 30}, {"ts2", 30}, {"ts3", 30}, {"ts4", 30}, {"ts5", 30}, {"ts6", 30},
-                                          freeRunning("ts7", 30, 90)}),
+    room.add(DragUse{.view = "img18", .slot = side(13),
+                     .target = unrestored(PropChain({{"ts1", 30}, {"ts2", 30}, {"ts3", 30}, {"ts4", 30}, {"ts5", 30},
+                                                     {"ts6", 30}, freeRunning("ts7", 30, 90)})),
                      .needs = {brakeOff}, .sets = sacksHoisted, .keepsSlot = true, .repeats = true});
     room.add(DialLock{.view = "img19", .mirror = "img1", .holder = PickupHolder{"door7", 15, item(14)},
                       .dials = "kol", .targets = {2, 1, 2, 1, 1, 2, 2, 2, 2, 1, 2, 2, 1, 2}, .needs = {sacksHoisted},
