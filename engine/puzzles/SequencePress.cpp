@@ -10,15 +10,29 @@ class Run : public platform::Behaviour {
 public:
     Run(RoomClip& room, const Puzzle::Facts& facts) : room_(room), facts_(facts) {
         for (int n = 1; n <= std::ssize(facts.clips); ++n) {
-            room.at(facts.clips[n - 1].first).bindButton(platform::Event::click, "clickFun7", [this, n] {
+            platform::Clip& button = room.at(facts.clips[n - 1].first);
+            button.bindButton(platform::Event::click, "clickFun7", [this, &button, n] {
+                sink(button);
                 clickFun7(n);
             });
+            // It comes back to rest on its first frame when its press has played.
+            if (playsPresses(button)) button.onFrame(button.totalFrames(), [&button] { button.gotoAndStop(1); });
         }
     }
 
     int cont() const { return cont_; }
 
 private:
+    /// A button that keeps to its panel's timeline has no frames of its own to play.
+    static bool playsPresses(const platform::Clip& button) {
+        return button.totalFrames() > 1 && button.symbol().playback != platform::Playback::follow;
+    }
+
+    /// Every press shows, whether it counts or not.
+    static void sink(platform::Clip& button) {
+        if (playsPresses(button)) button.gotoAndPlay(2);
+    }
+
     // A wrong press starts the run again, and does not itself count, even on the first button.
     void clickFun7(int n) {
         cont_ = n == cont_ && room_.holds(facts_.needs) ? cont_ + 1 : 1;
