@@ -98,13 +98,18 @@ Level level19() {
                                    {side(14), TwoState{"eye5"}, eye5Set}},
                        .completes = PickupHolder{"door5", 15, item(15)}});
 
-    // The ducks show how the levers must stand. The clocks are pressed from one o'clock to twelve.
+    // The ducks show how the levers must stand. The clocks are pressed from one o'clock to twelve, and each one sinks
+    // under the finger, right or wrong.
     room.add(ClueView{.view = "img22", .sets = ducksSeen});
     room.add(DialLock{.view = "img23", .mirror = "img1", .holder = PickupHolder{"door6", 15, item(16)},
                       .dials = "bal", .targets = {3, 2, 2, 3, 2, 3, 3, 2, 2, 2}, .needs = {ducksSeen},
                       .done = leversSet});
     room.add(SequencePress{.view = "img24", .mirror = "img2", .holder = PickupHolder{"door7", 15, item(17)},
                            .buttons = 12, .done = clocksPressed});
+    for (int hour = 1; hour <= 12; ++hour) {
+        const Name button = "N" + std::to_string(hour);
+        room.add(OnClick{.view = "img24", .clip = button, .needs = {!clocksPressed}, .steps = {play(button)}});
+    }
 
     // Back on their panel, the gauges read the safe's code. Its bellows blow the diver up like a balloon.
     room.add(SocketSet{.view = "img26", .mirror = "img1", .on = "board",
