@@ -106,10 +106,6 @@ Level level19() {
                       .done = leversSet});
     room.add(SequencePress{.view = "img24", .mirror = "img2", .holder = PickupHolder{"door7", 15, item(17)},
                            .buttons = 12, .done = clocksPressed});
-    for (int hour = 1; hour <= 12; ++hour) {
-        const Name button = "N" + std::to_string(hour);
-        room.add(OnClick{.view = "img24", .clip = button, .needs = {!clocksPressed}, .steps = {play(button)}});
-    }
 
     // Back on their panel, the gauges read the safe's code. Its bellows blow the diver up like a balloon.
     room.add(SocketSet{.view = "img26", .mirror = "img1", .on = "board",
