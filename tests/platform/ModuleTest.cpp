@@ -2,6 +2,7 @@
 #include "platform/ModuleFormat.h"
 #include "platform/audio/Mixer.h"
 #include "platform/render/Codecs.h"
+#include "tools/checks/SoundCheck.h"
 
 namespace platform {
 namespace {
@@ -112,6 +113,10 @@ TEST_F(Mixing, HonoursOffsetRepeatsAndVolumeWithoutClipping) {
         EXPECT_NEAR(peak(loud), 2 * peak(once), 0.01);
         EXPECT_THAT(peak(loud), testing::AllOf(testing::Gt(0.1), testing::Lt(0.5)));
     }
+}
+
+TEST_F(Mixing, TheShellsSoundsCanBeHeardAndNeitherClipNorClick) {
+    EXPECT_THAT(checks::checkSounds(session.modules.readModule("shell"), "bgSound"), testing::IsEmpty());
 }
 
 TEST_F(Mixing, TheMusicIsLongAndJoinsUpWithItself) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "levels/Levels.h"
+#include "tools/checks/SoundCheck.h"
 
 namespace checks {
 namespace {
@@ -174,7 +175,9 @@ private:
 Faults checkArt(Session& session, int level) {
     const std::optional<Level> rules = session.rules ? session.rules(level) : levels::rulesOf(level);
     if (!rules) return {"there are no rules for this level"};
-    Faults faults = checkNames(*rules, session.modules.readModule(platform::numbered("level", level)));
+    const auto module = session.modules.readModule(platform::numbered("level", level));
+    Faults faults = checkNames(*rules, module);
+    faults.merge(checkSounds(module));
     return faults.empty() ? PlayCheck(session, level, *rules).run() : faults;
 }
 
