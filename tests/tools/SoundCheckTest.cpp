@@ -7,7 +7,6 @@ namespace checks {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 // Sounds made from scores by the bake, as a level's are: a tap that dies away, a hum that the score's end cuts off
 // while it still sounds, and the same hum as an ambience, whose end does not meet its beginning.

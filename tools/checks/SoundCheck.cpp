@@ -51,7 +51,8 @@ bool standsOut(float step, float around) {
 
 std::set<std::string> checkSounds(const std::shared_ptr<const platform::Module>& module, std::string_view looping) {
     std::set<std::string> faults;
-    for (const auto& [name, sound] : module->sounds) {
+    for (const auto& [key, sound] : module->sounds) {
+        const std::string& name = key;  // a lambda may not take a structured binding in every compiler
         const bool loops = name == looping;
         const std::vector<float> samples = played(module, sound, loops ? 2 : 1);
         const auto fault = [&](std::string_view what) { faults.insert(fmt::format("sound {} {}", name, what)); };
