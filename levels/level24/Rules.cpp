@@ -63,8 +63,10 @@ struct Head {
                            .sockets = {leftEye, rightEye}, .completes = {opening, opening}});
         level.add(DragUse{.view = view, .mirror = "img1", .slot = sides(24, 25), .on = name,
                           .target = {{play(name, closing)}, {setFrame(name, closed)}}, .sets = finished});
-        // Even a finished head opens again for a brain that was left in it, since the other head needs that one.
-        level.add(OnEntry{view, {when({leftEye.filled, rightEye.filled, !brain.taken()}, opening)}});
+        // Even a finished head opens again for a brain that was left in it, since the other head needs that one; the
+        // main view shows it as its close-up does.
+        for (const View& shown : {view, View{"img1"}})
+            level.add(OnEntry{shown, {when({leftEye.filled, rightEye.filled, !brain.taken()}, opening)}});
     }
 };
 
