@@ -1,6 +1,7 @@
 #include "platform/render/Compositor.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/render/Codecs.h"
 
@@ -69,22 +70,28 @@ std::vector<Compositor::Painting> Compositor::decodedFor(const std::vector<const
     const auto decodedOf = [&](const Sprite& sprite) {
         return std::ranges::find_if(decoded_, [&](const Decoded& each) { return each.serves(sprite); });
     };
+    // Each picture that is missing is entered once, to be decoded on its first sprite's terms.
+    const std::size_t known = decoded_.size();
     std::vector<const Sprite*> missing;
     for (const Sprite* sprite : sprites) {
-        const auto same = [&](const Sprite* other) {
-            return other->picture == sprite->picture && other->halo == sprite->halo;
-        };
-        if (decodedOf(*sprite) == decoded_.end() && std::ranges::none_of(missing, same)) missing.push_back(sprite);
+        if (decodedOf(*sprite) != decoded_.end()) continue;
+        decoded_.push_back({sprite->picture, sprite->halo, {}, updates_});
+        missing.push_back(sprite);
     }
-    // The largest first, so that none is left to start alone at the end.
-    const auto pixelsOf = [&](const Sprite* sprite) { return sprite->picture->width * sprite->picture->height; };
-    std::ranges::sort(missing, std::greater(), pixelsOf);
-    std::vector<Bitmap> bitmaps(missing.size());
     std::vector<std::string> faults(missing.size());
-    workers_.share(missing.size(), [&](std::size_t index) { bitmaps[index] = decode(*missing[index], faults[index]); });
-    for (std::size_t index = 0; index < missing.size(); ++index) {
-        if (!faults[index].empty()) log_.problem(faults[index]);
-        decoded_.push_back({missing[index]->picture, missing[index]->halo, std::move(bitmaps[index]), updates_});
+    // The largest first, so that none is left to start alone at the end.
+    std::vector<std::size_t> order(missing.size());
+    std::iota(order.begin(), order.end(), 0);
+    const auto pixelsOf = [&](std::size_t index) {
+        return missing[index]->picture->width * missing[index]->picture->height;
+    };
+    std::ranges::sort(order, std::greater(), pixelsOf);
+    workers_.share(order.size(), [&](std::size_t at) {
+        const std::size_t index = order[at];
+        decoded_[known + index].bitmap = decode(*missing[index], faults[index]);
+    });
+    for (const std::string& fault : faults) {
+        if (!fault.empty()) log_.problem(fault);
     }
 
     std::vector<Painting> paintings;
