@@ -66,6 +66,7 @@ std::map<Frame, Steps> PropAnimation::frameActions() const {
     if (!loopStart_) actions[last_] = {stop(name_)};
     for (const auto& [frame, on] : input_) actions[frame].push_back(on ? inputOn() : inputOff());
     for (const auto& [frame, steps] : steps_) actions[frame] = actions[frame] + steps;
+    if (loopStart_) actions[last_].push_back(play(name_, *loopStart_));
     return actions;
 }
 

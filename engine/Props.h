@@ -27,7 +27,8 @@ public:
     /// Steps for the last frame. They run again whenever the prop is restored.
     PropAnimation then(const Steps& steps) const { return at(last_, steps); }
     PropAnimation startingAt(Frame frame) const;
-    /// After its last frame it plays on from this one, for ever.
+    /// Its last frame's action, after any other, sends it on playing from this frame, for ever. So the last frame is
+    /// reached, but never shown.
     PropAnimation loopingFrom(Frame frame) const;
 
     const Name& name() const { return name_; }

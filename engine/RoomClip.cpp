@@ -122,7 +122,7 @@ void RoomClip::enterView() {
 
 void RoomClip::placeProp(const PropAnimation& prop) {
     Clip& clip = at(prop.name());
-    if (prop.loopStart()) clip.loopFrom(prop.loopStart()->number);
+    if (prop.loopStart()) clip.setEndlessFrom(prop.loopStart()->number);
     for (auto& [frame, steps] : prop.frameActions()) {
         clip.onFrame(frame.number, [this, steps = std::move(steps)] { run(steps); });
     }

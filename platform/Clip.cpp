@@ -25,7 +25,7 @@ Clip::Clip(Stage& stage, const std::shared_ptr<const Module>& module)
 Clip::Clip(Stage& stage, std::shared_ptr<const Module> module, const Symbol& symbol, const Layer* layer, Clip* parent)
     : stage_(stage), module_(std::move(module)), symbol_(symbol), layer_(layer), parent_(parent) {
     layOutChildren();
-    if (symbol_.playback == Playback::loop) loopFrom(1);
+    setWrapping(symbol_.playback == Playback::loop);
     if (symbol_.playback == Playback::loop || symbol_.playback == Playback::once) play();
 }
 
@@ -128,7 +128,7 @@ void Clip::play() {
 
 void Clip::moveTo(int frame) {
     frame = std::clamp(frame, 1, totalFrames());
-    if (frame == totalFrames() && !loopStart_) stop();
+    if (frame == totalFrames() && !wraps_) stop();
     if (gone_ || frame == frame_) return;
     frame_ = frame;
     layOutChildren();
@@ -140,7 +140,7 @@ void Clip::moveTo(int frame) {
 
 void Clip::advance() {
     if (gone_ || !playing_ || startedInTick_ == stage_.tickCount()) return;
-    moveTo(frame_ == totalFrames() && loopStart_ ? *loopStart_ : frame_ + 1);
+    moveTo(frame_ == totalFrames() && wraps_ ? 1 : frame_ + 1);
 }
 
 void Clip::layOutChildren() {

@@ -105,9 +105,11 @@ public:
     void play();
     void stop() { playing_ = false; }
     bool isPlaying() const { return playing_; }
-    /// A playing clip stops on its last frame, unless it has been given a frame to loop back to.
-    void loopFrom(int frame) { loopStart_ = frame; }
-    bool isLooping() const { return playing_ && loopStart_ && frame_ >= *loopStart_; }
+    /// A playing clip stops on its last frame, unless it wraps: then it shows its last frame and goes on from frame 1.
+    void setWrapping(bool wraps) { wraps_ = wraps; }
+    /// Says that from this frame on, the clip's own frame actions send it round for ever, so that nothing waits for it.
+    void setEndlessFrom(int frame) { endlessFrom_ = frame; }
+    bool isLooping() const { return playing_ && (wraps_ || (endlessFrom_ && frame_ >= *endlessFrom_)); }
     void onFrame(int frame, Action action) { frameActions_[frame] = std::move(action); }
     void onFrame(std::string_view label, Action action) { onFrame(frameOf(label), std::move(action)); }
 
@@ -188,7 +190,8 @@ private:
     int frame_ = 1;
     bool playing_ = false;
     std::uint64_t startedInTick_ = 0;
-    std::optional<int> loopStart_;
+    bool wraps_ = false;
+    std::optional<int> endlessFrom_;
     std::map<int, Action> frameActions_;
 
     Pose pose_;

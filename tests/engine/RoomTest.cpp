@@ -63,6 +63,18 @@ TEST_F(Room, AnEscapeThatStartsOnEntryCanBeLeftAndStartsAgain) {
     play("settle; expect escaped; expect exited");
 }
 
+// A frame's action runs inside the move that reaches the frame, so a loop's last frame sends it back unseen.
+TEST_F(Room, ALoopGoesBackWithinTheMoveThatReachesItsLastFrame) {
+    Level level = withARing();
+    level.add(Prop{.view = "img1", .prop = PropAnimation{"gate1", 35}.withoutLock().loopingFrom(5)});
+    useRules(level);
+    play("level 2");
+    session.room().run({engine::play("gate1", 34)});
+    play("frames 1; expect frame gate1 5; frames 5; expect frame gate1 10");
+    EXPECT_FALSE(session.stage().isBusy());
+    play("frames 24; expect frame gate1 34; frames 1; expect frame gate1 5");
+}
+
 // The checks are only worth something if they can fail.
 using Checks = Room;
 

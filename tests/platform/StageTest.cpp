@@ -141,7 +141,7 @@ TEST_F(StageTest, ADraggedClipKeepsItsGripAndGetsItsRelease) {
 
 TEST_F(StageTest, ItSleepsWhileNothingCanChange) {
     Clip& slot = room->at("slot");
-    slot.loopFrom(1);
+    slot.setWrapping(true);
     slot.play();
     EXPECT_FALSE(stage.isBusy());
     EXPECT_TRUE(stage.nextChange());
