@@ -62,6 +62,7 @@ void RoomClip::run(const Step& step) {
                        clip_.parent()->gotoAndStop("gover");
                        sound_.stopAll();
                    },
+                   [&](const Trace& s) { log_.trace(s.text); },
                    [&](const When& s) { run(holds(s.condition) ? s.then : s.otherwise); },
                },
                step.what);

@@ -72,6 +72,10 @@ Step endLevel() {
     return {EndLevel{}};
 }
 
+Step trace(std::string text) {
+    return {Trace{std::move(text)}};
+}
+
 Step when(Condition condition, Steps then, Steps otherwise) {
     return {When{std::move(condition), std::move(then), std::move(otherwise)}};
 }

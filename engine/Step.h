@@ -46,6 +46,9 @@ struct SetInput {
     enum class To { on, off, offForGood } to;
 };
 struct EndLevel {};
+struct Trace {
+    std::string text;
+};
 struct When {
     Condition condition;
     Steps then;
@@ -53,7 +56,7 @@ struct When {
 };
 
 using Any = std::variant<MoveClip, NextFrame, Stop, SetVisible, SetSlot, UseUpDropped, SetFlag, Arm, GoTo, SetInput,
-                         EndLevel, When>;
+                         EndLevel, Trace, When>;
 
 }  // namespace step
 
@@ -84,6 +87,8 @@ Step inputOff();
 /// Input stays off until the level ends, whatever asks for it.
 Step inputOffForGood();
 Step endLevel();
+/// Writes a line to the debug trace.
+Step trace(std::string text);
 Step when(Condition condition, Steps then, Steps otherwise = {});
 
 /// Visits the steps and all those inside their conditions.

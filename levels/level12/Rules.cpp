@@ -85,8 +85,8 @@ Level level12() {
                       .dials = "gol", .targets = {7, 2, 4, 6, 5, 3}, .needs = allBallsPlaced, .done = barOpen});
 
     // The chessmen hide a bottle. With that and the bar's salts, the suits rise in the glass to the casket's code.
-    room.add(SlidePuzzle{.view = "img7", .mirror = "img2", .board = TwoState{"m1zm75"} + shown(item(11)),
-                         .solved = tilesSolved});
+    room.add(SlidePuzzle{.view = "img7", .mirror = "img2",
+                         .board = TwoState{"m1zm75"}.then({trace("end")}) + shown(item(11)), .solved = tilesSolved});
     room.add(SocketSet{.view = "img19", .mirror = "img1", .on = "glass",
                        .sockets = {{side(1), PropAnimation{"anim1", 18}, spadeDropped},
                                    {side(2), PropAnimation{"anim2", 21}, heartDropped},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <deque>
 #include <iostream>
@@ -200,6 +201,12 @@ void Script::expect(Words& words) {
         const Clip* clip = finger_.find(name);
         const bool shown = clip != nullptr && clip->isShown();
         return require(name, what, shown ? "shown" : clip != nullptr || what == "hidden" ? "hidden" : "absent");
+    }
+    if (what == "trace") {
+        const std::string wanted = words.empty() ? name : name + " " + words.rest();
+        const std::vector<std::string>& traces = session_.traces;
+        const std::string last = traces.empty() ? "nothing" : traces.back();
+        return require("the debug trace", wanted, std::ranges::count(traces, wanted) > 0 ? wanted : last);
     }
     if (what == "opened") {
         const std::string wanted = words.empty() ? name : name + " " + words.rest();

@@ -29,19 +29,22 @@ platform::Bitmap Modules::readPicture(const std::string& name) {
 Session::Session(const Path& recordFile)
     : modules(platform::findDataFolder()),
       recordFile_(recordFile.empty() ? scratch_.path() / "room1.json" : recordFile),
-      log_([this](const std::string& problem) { problems.push_back(problem); }),
+      log_([this](const std::string& problem) { problems.push_back(problem); },
+           [this](const std::string& trace) { traces.push_back(trace); }),
       file_(recordFile_, log_),
       settings_(app::readSettings(platform::findDataFolder() / "settings.toml")) {
     services.social = &mail_;
 }
 
 void Session::start(int day) {
+    traces.clear();
     game_.emplace(app::Machine{modules, log_, nullptr, rules},
                   app::ShellNeeds{settings_, day, storage != nullptr ? *storage : file_, browser, random, services});
     settle();
 }
 
 void Session::startAlone(int level) {
+    traces.clear();
     game_.emplace(app::Machine{modules, log_, nullptr, rules}, level);
     settle();
 }

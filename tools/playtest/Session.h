@@ -85,7 +85,8 @@ public:
     platform::Services services;
     app::RuleBook rules;
     platform::Storage* storage = nullptr;  ///< in place of the record's file
-    std::vector<std::string> problems;     ///< all that the game has logged
+    std::vector<std::string> problems;     ///< all that the game has logged as going wrong
+    std::vector<std::string> traces;       ///< the debug traces of the game that runs
 
 private:
     platform::TemporaryFolder scratch_;
