@@ -1,20 +1,68 @@
 #include "engine/Backdrop.h"
 
+#include <charconv>
+#include <functional>
+
 namespace engine {
+namespace {
+
+using platform::Clip;
+
+/// The named clips inside a thing, at any depth.
+std::vector<Clip*> namedInside(const Clip& thing) {
+    std::vector<Clip*> found;
+    const std::function<void(const Clip&)> collect = [&](const Clip& clip) {
+        for (const auto& child : clip.children()) {
+            if (!child->name().empty()) found.push_back(child.get());
+            collect(*child);
+        }
+    };
+    collect(thing);
+    return found;
+}
+
+/// Which frame of its stand-in shows a thing that stands on this frame. The stand-in's looks, one to a frame, are
+/// named after the frames on which the thing can rest, "@1" first; the last of them up to this frame is the one.
+int lookFor(const Clip& standIn, int frame) {
+    int chosen = 1;
+    int look = 0;
+    for (const auto& child : standIn.children()) {
+        const std::string& name = child->name();
+        if (!name.starts_with('@')) continue;
+        ++look;
+        int rest = 0;
+        std::from_chars(name.data() + 1, name.data() + name.size(), rest);
+        if (rest <= frame) chosen = look;
+    }
+    return chosen;
+}
+
+}  // namespace
 
 void Backdrop::remember(const platform::Clip& view) {
     for (const auto& thing : view.children()) {
         if (thing->name().empty()) continue;
-        looks_["~" + thing->name()] = {thing->isVisible(), thing->currentFrame() == thing->totalFrames()};
+        Thing& kept = things_["~" + thing->name()] = {thing->isVisible(), thing->currentFrame(), {}};
+        for (const Clip* part : namedInside(*thing)) {
+            kept.parts.emplace("~" + part->name(),
+                               Part{part->isVisible(), part->currentFrame() == part->totalFrames()});
+        }
     }
 }
 
 void Backdrop::dress(const platform::Clip& view) const {
     for (const auto& standIn : view.children()) {
-        const auto look = looks_.find(standIn->name());
-        if (look == looks_.end()) continue;
-        standIn->setVisible(look->second.visible);
-        standIn->gotoAndStop(look->second.finished ? 2 : 1);
+        const auto kept = things_.find(standIn->name());
+        if (kept == things_.end()) continue;
+        const Thing& thing = kept->second;
+        standIn->setVisible(thing.visible);
+        standIn->gotoAndStop(lookFor(*standIn, thing.frame));
+        for (Clip* part : namedInside(*standIn)) {
+            const auto look = thing.parts.find(part->name());
+            if (look == thing.parts.end()) continue;
+            part->setVisible(look->second.visible);
+            part->gotoAndStop(look->second.finished ? 2 : 1);
+        }
     }
 }
 

@@ -16,11 +16,12 @@ constexpr float smallestHotspot = 48;
 /// The keys of a placement itself. Any other is an argument for its symbol or picture.
 bool isPlacementKey(const std::string& key) {
     static const std::set<std::string> keys{
-        "symbol",    "is",      "picture",   "icon",     "item", "place",  "area",  "over",   "digits",  "view",
-        "otherwise", "takes",   "stretches", "name",     "id",   "at",     "foot",  "box",    "quad",    "size",
-        "width",     "height",  "scale",     "rotate",   "flip", "alpha",  "shade", "finish", "blend",   "clipped",
-        "length",    "labels",  "plays",     "frames",   "keys", "pivot",  "touch", "mirror", "passive", "solid",
-        "button",    "glowing", "later",     "oneSided", "clue", "repeat", "each",  "step",   "if",      "let"};
+        "symbol", "is",        "picture", "icon",      "item",   "place",   "area",   "over",     "digits",
+        "view",   "otherwise", "takes",   "stretches", "name",   "id",      "at",     "foot",     "box",
+        "quad",   "size",      "width",   "height",    "scale",  "rotate",  "flip",   "alpha",    "shade",
+        "finish", "blend",     "clipped", "length",    "labels", "plays",   "frames", "keys",     "pivot",
+        "touch",  "mirror",    "passive", "solid",     "button", "glowing", "later",  "oneSided", "clue",
+        "repeat", "each",      "step",    "if",        "let",    "rests"};
     return keys.contains(key);
 }
 
@@ -249,6 +250,9 @@ void Expander::readLook(const Value& placement, Node& node) const {
     node.solid = placement.flag("solid");
     node.glowing = placement.flag("glowing");
     node.later = placement.flag("later");
+    if (const auto rests = placement.find("rests")) {
+        for (const Value& frame : rests->items()) node.rests.push_back(frame.integer());
+    }
 }
 
 Content Expander::contentOf(const Value& placement, Point parentSize, const Arguments& arguments) {

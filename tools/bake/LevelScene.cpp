@@ -1,6 +1,8 @@
 #include "tools/bake/LevelScene.h"
 
 #include <algorithm>
+#include <set>
+#include <span>
 
 namespace bake {
 namespace {
@@ -45,6 +47,48 @@ std::vector<Node> stillOfThing(Node thing, int frame) {
     thing.later = false;
     thing.content.length = 0;
     return stillsOf({thing}, frame);
+}
+
+/// A named thing inside one of a view's things that the rules show, hide or turn over: what a socket holds, a part
+/// that goes from one look to its other. The backdrop keeps it apart, so that the room can set it as in the main view.
+bool isPart(const Node& node) {
+    const bool turnsOver = node.content.length >= 2 && !node.content.button && node.content.touchArea.empty();
+    return !node.name.empty() && node.item == 0 && (node.later || turnsOver);
+}
+
+/// The thing without its parts. The parts of a part go with it.
+Node withoutParts(Node thing) {
+    std::erase_if(thing.content.children, isPart);
+    for (Node& child : thing.content.children) child = withoutParts(std::move(child));
+    return thing;
+}
+
+/// The paths to the thing's parts, each a list of child indices.
+void findParts(const Node& thing, std::vector<std::size_t>& path, std::vector<std::vector<std::size_t>>& found) {
+    for (std::size_t i = 0; i < thing.content.children.size(); ++i) {
+        path.push_back(i);
+        const Node& child = thing.content.children[i];
+        isPart(child) ? found.push_back(path) : findParts(child, path, found);
+        path.pop_back();
+    }
+}
+
+/// Only the part at the end of the path, in its place in the thing, as it stands on frame `own` of its own timeline.
+Node onlyPart(Node thing, std::span<const std::size_t> path, int own) {
+    Node kept = std::move(thing.content.children[path.front()]);
+    thing.content.drawing = nullptr;
+    thing.content.digits.clear();
+    if (path.size() > 1) {
+        kept = onlyPart(std::move(kept), path.subspan(1), own);
+    } else {
+        kept.later = false;
+        if (kept.content.length > 0) {
+            kept.content.children = stillsOf(kept.content.children, own);
+            kept.content.length = 0;
+        }
+    }
+    thing.content.children = {std::move(kept)};
+    return thing;
 }
 
 Transform cameraOf(const Value& view, const Rect& subject) {
@@ -102,15 +146,49 @@ std::vector<Node> backdropOf(const std::vector<Node>& scenery, const Transform& 
             continue;
         }
         covered.push_back(box);
-        Node& standIn = layers.emplace_back(groupOf({apart(first)}, stageArea.size()));
+        std::vector<std::vector<std::size_t>> parts;
+        std::vector<std::size_t> path;
+        findParts(thing, path, parts);
+        const Node bare = withoutParts(thing);
+        // Each part has two looks, on the two frames of its stand-in: its first and its last, or, when the rules show
+        // it later, nothing and itself.
+        const auto partOn = [&](const std::vector<std::size_t>& where, int frame) {
+            const Node* part = &thing;
+            for (const std::size_t i : where) part = &part->content.children[i];
+            const auto look = [&](int own) {
+                const std::vector<Node> still = stillOfThing(onlyPart(thing, where, own), frame);
+                return still.empty() ? groupOf({}, stageArea.size()) : apart(still);
+            };
+            Node standIn = groupOf({}, stageArea.size());
+            standIn.name = "~" + part->name;
+            standIn.passive = true;
+            standIn.content.length = 2;
+            standIn.content.children = {part->later ? groupOf({}, stageArea.size()) : look(1),
+                                        look(part->later ? 1 : part->content.length)};
+            standIn.content.children[0].last = 1;
+            standIn.content.children[1].first = 2;
+            return standIn;
+        };
+        const auto lookOn = [&](int frame) {
+            std::vector<Node> look{apart(stillOfThing(bare, frame))};
+            for (const auto& where : parts) look.push_back(partOn(where, frame));
+            return groupOf(std::move(look), stageArea.size());
+        };
+        Node& standIn = layers.emplace_back(lookOn(1));
         standIn.name = "~" + thing.name;
         standIn.passive = true;
         if (thing.content.length < 2) continue;
-        standIn.content.length = 2;
-        standIn.content.children = {groupOf({apart(first)}, stageArea.size()),
-                                    groupOf({apart(stillOfThing(thing, thing.content.length))}, stageArea.size())};
-        standIn.content.children[0].last = 1;
-        standIn.content.children[1].first = 2;
+        // One frame for each frame on which the thing can rest, the first and the last among them. Each look is
+        // named after the thing's frame, "@20", so that the room can tell which to show.
+        std::set<int> rests(thing.rests.begin(), thing.rests.end());
+        rests.insert({1, thing.content.length});
+        standIn.content.children.clear();
+        for (const int frame : rests) {
+            Node& look = standIn.content.children.emplace_back(lookOn(frame));
+            look.name = "@" + std::to_string(frame);
+            look.first = look.last = static_cast<int>(standIn.content.children.size());
+        }
+        standIn.content.length = static_cast<int>(rests.size());
     }
     layers.front() = softened(filling({std::move(ground), framed(std::move(merged))}), 1);
     return layers;

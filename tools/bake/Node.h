@@ -54,10 +54,11 @@ struct Node {
     platform::Blend blend = platform::Blend::normal;
     float density = 2;  ///< pixels to a stage unit
     bool oneSided = false;
-    bool passive = false;  ///< a mirror, or other thing that touches pass through
-    bool solid = false;    ///< scenery that stops them
-    bool glowing = false;  ///< lies above the view's light
-    bool later = false;    ///< hidden by the rules at first, so left out of still pictures of its view
+    bool passive = false;    ///< a mirror, or other thing that touches pass through
+    bool solid = false;      ///< scenery that stops them
+    bool glowing = false;    ///< lies above the view's light
+    bool later = false;      ///< hidden by the rules at first, so left out of still pictures of its view
+    std::vector<int> rests;  ///< frames between its first and its last on which the rules may leave it
 
     Rect box() const { return placement(content.box()); }
     Point origin() const { return pivot.value_or(box().centre()); }
