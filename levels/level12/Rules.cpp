@@ -79,7 +79,7 @@ Level level12() {
         room.add(Prop{.view = "img2", .prop = spots.back().part, .doneWhen = {ballPlaced(k)}});
     }
     room.add(SocketSet{.view = "img17", .on = "ballhit", .sockets = spots,
-                       .completes = PropAnimation{"num", 15}.withoutLock().then({set(scoreShown)})});
+                       .completes = shown("num") + PropAnimation{"num", 15}.withoutLock().then({set(scoreShown)})});
     room.add(Prop{.view = "img2", .prop = shown("num"), .doneWhen = allBallsPlaced});
     room.add(Prop{.view = "img2", .prop = PropAnimation{"num", 15}.withoutLock(), .doneWhen = {scoreShown}});
     room.add(DialLock{.view = "img18", .mirror = "img1", .holder = PickupHolder{"door4", 15, item(12)},
