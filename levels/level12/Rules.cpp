@@ -70,7 +70,7 @@ Level level12() {
     room.add(Pickup{.view = "img15", .item = item(9), .seenFrom = "img1"});
     room.add(Pickup{.view = "img16", .item = item(10), .seenFrom = "img2"});
 
-    // On the table they give the code of the bar, and run out the score beads. From afar the beads never move.
+    // On the table they give the code of the bar, and run out the score beads. From afar the beads are seen as they lie.
     std::vector<Socket> spots;
     Condition allBallsPlaced;
     for (int k = 1; k <= 6; ++k) {
@@ -79,8 +79,9 @@ Level level12() {
         room.add(Prop{.view = "img2", .prop = spots.back().part, .doneWhen = {ballPlaced(k)}});
     }
     room.add(SocketSet{.view = "img17", .on = "ballhit", .sockets = spots,
-                       .completes = PropAnimation{"num", 15}.withoutLock().then({set(scoreShown)})});
+                       .completes = shown("num") + PropAnimation{"num", 15}.withoutLock().then({set(scoreShown)})});
     room.add(Prop{.view = "img2", .prop = shown("num"), .doneWhen = allBallsPlaced});
+    room.add(Prop{.view = "img2", .prop = PropAnimation{"num", 15}.withoutLock(), .doneWhen = {scoreShown}});
     room.add(DialLock{.view = "img18", .mirror = "img1", .holder = PickupHolder{"door4", 15, item(12)},
                       .dials = "gol", .targets = {7, 2, 4, 6, 5, 3}, .needs = allBallsPlaced, .done = barOpen});
 
