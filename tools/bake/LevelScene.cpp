@@ -1,6 +1,7 @@
 #include "tools/bake/LevelScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <span>
 
@@ -91,6 +92,57 @@ Node onlyPart(Node thing, std::span<const std::size_t> path, int own) {
     return thing;
 }
 
+/// Paints stills as a backdrop paints them: softly, through the close-up's camera.
+using Softening = std::function<Node(std::vector<Node>)>;
+
+/// A part as it lies in its thing on the thing's frame `frame`. Its stand-in has two frames for its two looks: its
+/// first and its last, or, when the rules show it later, nothing and itself.
+Node partStandIn(const Node& thing, const std::vector<std::size_t>& where, int frame, const Softening& soften) {
+    const Node* part = &thing;
+    for (const std::size_t i : where) part = &part->content.children[i];
+    const auto look = [&](int own) {
+        const std::vector<Node> still = stillOfThing(onlyPart(thing, where, own), frame);
+        return still.empty() ? groupOf({}, stageArea.size()) : soften(still);
+    };
+    Node standIn = groupOf({}, stageArea.size());
+    standIn.name = "~" + part->name;
+    standIn.passive = true;
+    standIn.content.length = 2;
+    standIn.content.children = {part->later ? groupOf({}, stageArea.size()) : look(1),
+                                look(part->later ? 1 : part->content.length)};
+    standIn.content.children[0].last = 1;
+    standIn.content.children[1].first = 2;
+    return standIn;
+}
+
+/// What stands in a backdrop for one of the main view's named things: a look for each frame on which it can rest,
+/// its first and its last among them, each named after that frame ("@20") so that the room can tell which to show.
+Node standInOf(const Node& thing, const Softening& soften) {
+    std::vector<std::vector<std::size_t>> parts;
+    std::vector<std::size_t> path;
+    findParts(thing, path, parts);
+    const Node bare = withoutParts(thing);
+    const auto lookOn = [&](int frame) {
+        std::vector<Node> look{soften(stillOfThing(bare, frame))};
+        for (const auto& where : parts) look.push_back(partStandIn(thing, where, frame, soften));
+        return groupOf(std::move(look), stageArea.size());
+    };
+    Node standIn = lookOn(1);
+    standIn.name = "~" + thing.name;
+    standIn.passive = true;
+    if (thing.content.length < 2) return standIn;
+    std::set<int> rests(thing.rests.begin(), thing.rests.end());
+    rests.insert({1, thing.content.length});
+    standIn.content.children.clear();
+    for (const int frame : rests) {
+        Node& look = standIn.content.children.emplace_back(lookOn(frame));
+        look.name = "@" + std::to_string(frame);
+        look.first = look.last = static_cast<int>(standIn.content.children.size());
+    }
+    standIn.content.length = static_cast<int>(rests.size());
+    return standIn;
+}
+
 Transform cameraOf(const Value& view, const Rect& subject) {
     if (subject.empty() && !view.find("centre")) view.fail("a close-up needs `on`, or a `centre` and a `zoom`");
     const float fitting =
@@ -146,49 +198,7 @@ std::vector<Node> backdropOf(const std::vector<Node>& scenery, const Transform& 
             continue;
         }
         covered.push_back(box);
-        std::vector<std::vector<std::size_t>> parts;
-        std::vector<std::size_t> path;
-        findParts(thing, path, parts);
-        const Node bare = withoutParts(thing);
-        // Each part has two looks, on the two frames of its stand-in: its first and its last, or, when the rules show
-        // it later, nothing and itself.
-        const auto partOn = [&](const std::vector<std::size_t>& where, int frame) {
-            const Node* part = &thing;
-            for (const std::size_t i : where) part = &part->content.children[i];
-            const auto look = [&](int own) {
-                const std::vector<Node> still = stillOfThing(onlyPart(thing, where, own), frame);
-                return still.empty() ? groupOf({}, stageArea.size()) : apart(still);
-            };
-            Node standIn = groupOf({}, stageArea.size());
-            standIn.name = "~" + part->name;
-            standIn.passive = true;
-            standIn.content.length = 2;
-            standIn.content.children = {part->later ? groupOf({}, stageArea.size()) : look(1),
-                                        look(part->later ? 1 : part->content.length)};
-            standIn.content.children[0].last = 1;
-            standIn.content.children[1].first = 2;
-            return standIn;
-        };
-        const auto lookOn = [&](int frame) {
-            std::vector<Node> look{apart(stillOfThing(bare, frame))};
-            for (const auto& where : parts) look.push_back(partOn(where, frame));
-            return groupOf(std::move(look), stageArea.size());
-        };
-        Node& standIn = layers.emplace_back(lookOn(1));
-        standIn.name = "~" + thing.name;
-        standIn.passive = true;
-        if (thing.content.length < 2) continue;
-        // One frame for each frame on which the thing can rest, the first and the last among them. Each look is
-        // named after the thing's frame, "@20", so that the room can tell which to show.
-        std::set<int> rests(thing.rests.begin(), thing.rests.end());
-        rests.insert({1, thing.content.length});
-        standIn.content.children.clear();
-        for (const int frame : rests) {
-            Node& look = standIn.content.children.emplace_back(lookOn(frame));
-            look.name = "@" + std::to_string(frame);
-            look.first = look.last = static_cast<int>(standIn.content.children.size());
-        }
-        standIn.content.length = static_cast<int>(rests.size());
+        layers.push_back(standInOf(thing, apart));
     }
     layers.front() = softened(filling({std::move(ground), framed(std::move(merged))}), 1);
     return layers;
