@@ -112,9 +112,9 @@ Level level17() {
     room.add(ClickProp{.view = "img24", .mirror = "img1", .prop = PickupHolder{"door10", 10, item(17)},
                        .sets = owlBoxOpen});
     room.add(SocketSet{.view = "img25", .mirror = "img1", .on = "box",
-                       .sockets = {{side(15), shown("box.knife1"), knife1Set},
-                                   {side(16), shown("box.knife2"), knife2Set},
-                                   {side(17), shown("box.knife3"), knife3Set}},
+                       .sockets = {{side(15), shown("knife1"), knife1Set},
+                                   {side(16), shown("knife2"), knife2Set},
+                                   {side(17), shown("knife3"), knife3Set}},
                        .completes = PickupHolder{"door11", 10, item(18)}});
 
     // With both eyes, the gargoyle gives up the clapper's shank.
