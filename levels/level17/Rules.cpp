@@ -44,17 +44,6 @@ PropAnimation pot(Name name, Item skull) {
     return PickupHolder{std::move(name), 30, skull}.locking(2, 29);
 }
 
-/// The rack fills from the left, whichever knife is dropped: each socket shows as many knives as are in. The first
-/// socket hides them all on entry, before any of the three shows them again.
-Effect knivesFromTheLeft(bool first = false) {
-    const Steps filling{show("knife1"), when({knife1Set, knife2Set}, {show("knife2")}),
-                        when({knife1Set, knife3Set}, {show("knife2")}), when({knife2Set, knife3Set}, {show("knife2")}),
-                        when({knife1Set, knife2Set, knife3Set}, {show("knife3")})};
-    Effect effect(filling, filling);
-    if (first) effect.prepare = {hide("knife1"), hide("knife2"), hide("knife3")};
-    return effect;
-}
-
 }  // namespace
 
 // clang-format off
@@ -123,9 +112,9 @@ Level level17() {
     room.add(ClickProp{.view = "img24", .mirror = "img1", .prop = PickupHolder{"door10", 10, item(17)},
                        .sets = owlBoxOpen});
     room.add(SocketSet{.view = "img25", .mirror = "img1", .on = "box",
-                       .sockets = {{side(15), knivesFromTheLeft(true), knife1Set},
-                                   {side(16), knivesFromTheLeft(), knife2Set},
-                                   {side(17), knivesFromTheLeft(), knife3Set}},
+                       .sockets = {{side(15), shown("box.knife1"), knife1Set},
+                                   {side(16), shown("box.knife2"), knife2Set},
+                                   {side(17), shown("box.knife3"), knife3Set}},
                        .completes = PickupHolder{"door11", 10, item(18)}});
 
     // With both eyes, the gargoyle gives up the clapper's shank.
