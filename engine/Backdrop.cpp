@@ -21,8 +21,8 @@ std::vector<Clip*> namedInside(const Clip& thing) {
     return found;
 }
 
-/// Which frame of its stand-in shows a thing that stands on this frame. The stand-in's looks, one to a frame, are
-/// named after the frames on which the thing can rest, "@1" first; the last of them up to this frame is the one.
+/// Which frame of its stand-in shows a thing or a part that stands on this frame. The stand-in's looks, one to a
+/// frame, are named after the frames on which it can rest, in order; the last of them up to this frame is the one.
 int lookFor(const Clip& standIn, int frame) {
     int chosen = 1;
     int look = 0;
@@ -42,10 +42,9 @@ int lookFor(const Clip& standIn, int frame) {
 void Backdrop::remember(const platform::Clip& view) {
     for (const auto& thing : view.children()) {
         if (thing->name().empty()) continue;
-        Thing& kept = things_["~" + thing->name()] = {thing->isVisible(), thing->currentFrame(), {}};
+        Thing& kept = things_["~" + thing->name()] = {{thing->isVisible(), thing->currentFrame()}, {}};
         for (const Clip* part : namedInside(*thing)) {
-            kept.parts.emplace("~" + part->name(),
-                               Part{part->isVisible(), part->currentFrame() == part->totalFrames()});
+            kept.parts.emplace("~" + part->name(), Look{part->isVisible(), part->currentFrame()});
         }
     }
 }
@@ -55,13 +54,13 @@ void Backdrop::dress(const platform::Clip& view) const {
         const auto kept = things_.find(standIn->name());
         if (kept == things_.end()) continue;
         const Thing& thing = kept->second;
-        standIn->setVisible(thing.visible);
-        standIn->gotoAndStop(lookFor(*standIn, thing.frame));
+        standIn->setVisible(thing.look.visible);
+        standIn->gotoAndStop(lookFor(*standIn, thing.look.frame));
         for (Clip* part : namedInside(*standIn)) {
             const auto look = thing.parts.find(part->name());
             if (look == thing.parts.end()) continue;
             part->setVisible(look->second.visible);
-            part->gotoAndStop(look->second.finished ? 2 : 1);
+            part->gotoAndStop(lookFor(*part, look->second.frame));
         }
     }
 }

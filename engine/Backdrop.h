@@ -1,8 +1,8 @@
 // Keeps the soft background of a close-up true to the main view that it looks into. The bake gives each named thing
 // there a stand-in, "~name", with one look for each frame on which the thing can rest: its first, its last, and any
-// that the art names between them. Inside it, each part that the rules show, hide or turn over has a stand-in of its
-// own, "~part", whose two frames are its two looks: its first and its last, or, for a part that the rules show later,
-// nothing and itself. The RoomClip owns this.
+// that the art names between them; each look is named after its frame, "@20". Inside it, each part that the rules
+// show, hide or turn has a stand-in of its own, "~part", made alike, but that a part that the rules show later has
+// nothing, "@0", first. The RoomClip owns this.
 #pragma once
 
 #include <map>
@@ -18,14 +18,13 @@ public:
     void dress(const platform::Clip& view) const;
 
 private:
-    struct Part {
-        bool visible;
-        bool finished;
-    };
-    struct Thing {
+    struct Look {
         bool visible;
         int frame;
-        std::map<std::string, Part> parts;
+    };
+    struct Thing {
+        Look look;
+        std::map<std::string, Look> parts;
     };
 
     std::map<std::string, Thing> things_;

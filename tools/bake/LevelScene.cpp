@@ -50,11 +50,35 @@ std::vector<Node> stillOfThing(Node thing, int frame) {
     return stillsOf({thing}, frame);
 }
 
-/// A named thing inside one of a view's things that the rules show, hide or turn over: what a socket holds, a part
-/// that goes from one look to its other. The backdrop keeps it apart, so that the room can set it as in the main view.
+/// A named thing inside one of a view's things that the rules show, hide or turn: what a socket holds, a dial, a part
+/// that goes from one look to another. The backdrop keeps it apart, so that the room can set it as in the main view.
 bool isPart(const Node& node) {
-    const bool turnsOver = node.content.length >= 2 && !node.content.button && node.content.touchArea.empty();
-    return !node.name.empty() && node.item == 0 && (node.later || turnsOver);
+    // A dial or a token stands on its first face unless the art says where else it may rest.
+    const bool touched = node.content.button || !node.content.touchArea.empty();
+    const bool turns = node.content.length >= 2 && (!touched || !node.rests.empty());
+    return !node.name.empty() && node.item == 0 && (node.later || turns);
+}
+
+/// The frames on which the rules may leave a thing or a part: its first, its last and those that the art names, such
+/// as the faces of an open lock's code.
+std::set<int> restsOf(const Node& node) {
+    std::set<int> rests(node.rests.begin(), node.rests.end());
+    rests.insert({1, std::max(node.content.length, 1)});
+    return rests;
+}
+
+/// A stand-in with one look for each of these frames, named after it ("@20") so that the room can tell which to show.
+Node standInWith(const std::string& name, const std::set<int>& frames, const std::function<Node(int)>& lookOn) {
+    Node standIn = groupOf({}, stageArea.size());
+    standIn.name = "~" + name;
+    standIn.passive = true;
+    for (const int frame : frames) {
+        Node& look = standIn.content.children.emplace_back(lookOn(frame));
+        look.name = "@" + std::to_string(frame);
+        look.first = look.last = static_cast<int>(standIn.content.children.size());
+    }
+    standIn.content.length = static_cast<int>(frames.size());
+    return standIn;
 }
 
 /// The thing without its parts. The parts of a part go with it.
@@ -95,28 +119,20 @@ Node onlyPart(Node thing, std::span<const std::size_t> path, int own) {
 /// Paints stills as a backdrop paints them: softly, through the close-up's camera.
 using Softening = std::function<Node(std::vector<Node>)>;
 
-/// A part as it lies in its thing on the thing's frame `frame`. Its stand-in has two frames for its two looks: its
-/// first and its last, or, when the rules show it later, nothing and itself.
+/// A part as it lies in its thing on the thing's frame `frame`. One that the rules show later has nothing, "@0", first.
 Node partStandIn(const Node& thing, const std::vector<std::size_t>& where, int frame, const Softening& soften) {
     const Node* part = &thing;
     for (const std::size_t i : where) part = &part->content.children[i];
-    const auto look = [&](int own) {
-        const std::vector<Node> still = stillOfThing(onlyPart(thing, where, own), frame);
+    std::set<int> looks = restsOf(*part);
+    if (part->later) looks.insert(0);
+    return standInWith(part->name, looks, [&](int own) {
+        const std::vector<Node> still =
+            own == 0 ? std::vector<Node>{} : stillOfThing(onlyPart(thing, where, own), frame);
         return still.empty() ? groupOf({}, stageArea.size()) : soften(still);
-    };
-    Node standIn = groupOf({}, stageArea.size());
-    standIn.name = "~" + part->name;
-    standIn.passive = true;
-    standIn.content.length = 2;
-    standIn.content.children = {part->later ? groupOf({}, stageArea.size()) : look(1),
-                                look(part->later ? 1 : part->content.length)};
-    standIn.content.children[0].last = 1;
-    standIn.content.children[1].first = 2;
-    return standIn;
+    });
 }
 
-/// What stands in a backdrop for one of the main view's named things: a look for each frame on which it can rest,
-/// its first and its last among them, each named after that frame ("@20") so that the room can tell which to show.
+/// What stands in a backdrop for one of the main view's named things, parts and all.
 Node standInOf(const Node& thing, const Softening& soften) {
     std::vector<std::vector<std::size_t>> parts;
     std::vector<std::size_t> path;
@@ -127,19 +143,10 @@ Node standInOf(const Node& thing, const Softening& soften) {
         for (const auto& where : parts) look.push_back(partStandIn(thing, where, frame, soften));
         return groupOf(std::move(look), stageArea.size());
     };
+    if (thing.content.length >= 2) return standInWith(thing.name, restsOf(thing), lookOn);
     Node standIn = lookOn(1);
     standIn.name = "~" + thing.name;
     standIn.passive = true;
-    if (thing.content.length < 2) return standIn;
-    std::set<int> rests(thing.rests.begin(), thing.rests.end());
-    rests.insert({1, thing.content.length});
-    standIn.content.children.clear();
-    for (const int frame : rests) {
-        Node& look = standIn.content.children.emplace_back(lookOn(frame));
-        look.name = "@" + std::to_string(frame);
-        look.first = look.last = static_cast<int>(standIn.content.children.size());
-    }
-    standIn.content.length = static_cast<int>(rests.size());
     return standIn;
 }
 
