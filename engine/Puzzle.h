@@ -26,6 +26,7 @@ public:
         Condition needs;                            ///< it cannot be solved before this holds
         std::vector<std::pair<Name, Frame>> clips;  ///< each with a frame that it must have
         Steps onSolved;
+        bool dials = false;  ///< its clips turn one way to their last face, which must show that they stop there
     };
 
     explicit Puzzle(Facts facts) : facts_(std::move(facts)) {}

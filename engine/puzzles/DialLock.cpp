@@ -42,7 +42,7 @@ private:
 }  // namespace
 
 void DialLock::addTo(Level& level) const {
-    Puzzle::Facts facts{.name = dials, .answer = targets, .solved = done, .needs = turnsWhen + needs};
+    Puzzle::Facts facts{.name = dials, .answer = targets, .solved = done, .needs = turnsWhen + needs, .dials = true};
     Effect code;
     for (int k = 1; k <= std::ssize(targets); ++k) {
         const auto& [dial, target] = facts.clips.emplace_back(platform::numbered(dials, k), targets[k - 1]);
