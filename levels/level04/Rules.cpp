@@ -97,7 +97,8 @@ Level level04() {
     room.add(SlotView{.slot = side(8), .view = "img18"});
     room.add(SocketSet{.view = "img18", .on = "pic1",
                        .sockets = {{side(9), shown("pic2"), leftScrapLaid},
-                                   {side(10), shown("pic3"), rightScrapLaid}}});
+                                   {side(10), shown("pic3"), rightScrapLaid}},
+                       .completes = shown("wheels")});
     room.add(DialLock{.view = "img19", .mirror = "img1", .holder = PickupHolder{"door10", 10, item(11)},
                       .dials = "sal", .targets = {6, 10, 4}, .needs = {leftScrapLaid, rightScrapLaid},
                       .done = casketOpen, .consumes = side(8), .restoresDials = true});

@@ -52,7 +52,7 @@ Level level05() {
                        .sets = curtainDrawn});
 
     // The ledger, read with the price list, gives the safe's code: the seventh coin.
-    room.add(ClickProp{.view = "img11", .prop = TwoState{"ung"}, .sets = ledgerOpen});
+    room.add(ClickProp{.view = "img11", .mirror = "img2", .prop = TwoState{"ung"}, .sets = ledgerOpen});
     room.add(DialLock{.view = "img12", .mirror = {"img1", "door04"}, .holder = PickupHolder{"door4", 10, item(7)},
                       .dials = "aol", .targets = {6, 10, 9}, .needs = {ledgerOpen}, .done = safeOpen});
 

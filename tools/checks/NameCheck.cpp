@@ -10,6 +10,19 @@ namespace {
 using namespace engine;
 using platform::Clip;
 
+/// Whether the dial shows the library's stop on its last face, and on no other, so that all dials end alike.
+bool stopsAtItsEnd(const Clip& dial) {
+    const int last = dial.totalFrames();
+    return std::ranges::any_of(dial.symbol().layers, [&](const platform::Layer& layer) {
+        if (layer.name != "dialStop") return false;
+        for (int frame = 1; frame <= last; ++frame) {
+            const bool present = frame >= layer.first && frame <= layer.last && layer.poseAt(frame).present;
+            if (present != (frame == last)) return false;
+        }
+        return true;
+    });
+}
+
 class ViewCheck {
 public:
     ViewCheck(const Clip& room, const View& view, const ViewRules& rules, Faults& faults)
@@ -25,7 +38,11 @@ public:
             for (const auto& [frame, steps] : prop.frameActions()) check(steps);
         }
         for (const auto& puzzle : rules_.puzzles) {
-            for (const auto& [name, frame] : puzzle->facts().clips) need(name, frame);
+            for (const auto& [name, frame] : puzzle->facts().clips) {
+                const Clip* clip = need(name, frame);
+                if (clip != nullptr && puzzle->facts().dials && !stopsAtItsEnd(*clip))
+                    fault("the dial {} shows no dialStop on its last face alone", name);
+            }
             check(puzzle->facts().onSolved);
         }
         for (const ClickRule& rule : rules_.clicks) {
