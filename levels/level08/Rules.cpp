@@ -65,7 +65,7 @@ Level level08() {
                      .needs = {sheetUnfolded}, .sets = sheetRubbed});
     room.add(DialLock{.view = "img8", .mirror = "img2", .holder = PickupHolder{"door2", 2, item(4)},
                       .dials = "col", .targets = {8, 6, 7, 5}, .needs = {sheetRubbed}, .done = wallBoxOpen,
-                      .consumes = side(3)});
+                      .consumes = side(3), .restoresDials = true});
 
     // The pump floats up a haft, and the drained tank gives up its head.
     room.add(DragUse{.view = "img9", .mirror = "img2", .slot = side(1),
