@@ -111,7 +111,8 @@ Level level07() {
                        .sockets = {{side(3), shown("wh1"), wheel1Set}, {side(8), shown("wh2"), wheel2Set},
                                    {side(10), shown("wh3"), wheel3Set}, {side(15), shown("wh4"), wheel4Set}}});
     room.add(DialLock{.view = "img26", .mirror = "img1", .holder = PickupHolder{"door8", 10, item(16)},
-                      .dials = "wh", .targets = {8, 9, 7, 10}, .needs = {mirrorSeen}, .done = cupboardOpen});
+                      .dials = "wh", .targets = {8, 9, 7, 10}, .needs = {mirrorSeen}, .done = cupboardOpen,
+                      .restoresDials = true});
     room.add(EscapeSequence{.slot = side(16), .chain = PropChain({{"zom", 15}, {"edoor", 44}, endAnimation()})});
     return room;
 }

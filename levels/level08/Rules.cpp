@@ -65,7 +65,7 @@ Level level08() {
                      .needs = {sheetUnfolded}, .sets = sheetRubbed});
     room.add(DialLock{.view = "img8", .mirror = "img2", .holder = PickupHolder{"door2", 2, item(4)},
                       .dials = "col", .targets = {8, 6, 7, 5}, .needs = {sheetRubbed}, .done = wallBoxOpen,
-                      .consumes = side(3)});
+                      .consumes = side(3), .restoresDials = true});
 
     // The pump floats up a haft, and the drained tank gives up its head.
     room.add(DragUse{.view = "img9", .mirror = "img2", .slot = side(1),
@@ -93,7 +93,8 @@ Level level08() {
     room.add(CodeWheelLock{.view = "img16", .mirror = "img2", .wheels = "bol", .code = {2, 3}, .needs = {letterRead},
                            .codeShown = codeShown, .done = engineSet, .consumes = side(10)});
     room.add(DialLock{.view = "img17", .mirror = "img1", .holder = TwoState{"rig"},
-                      .dials = "dol", .targets = {2, 3}, .needs = {engineSet}, .done = dynamoOn});
+                      .dials = "dol", .targets = {2, 3}, .needs = {engineSet}, .done = dynamoOn,
+                      .restoresDials = true});
 
     // The current raises the stores' grille. It runs again on every later entry, unseen.
     const PropAnimation power = PropAnimation{"spark.power", 20}.startingAt(1).then({set(storesOpen)});

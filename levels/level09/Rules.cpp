@@ -64,7 +64,8 @@ Level level09() {
     // The clock opens the birdhouse, the last coin hangs in a web, and all four buy a key.
     room.add(ClueView{.view = "img12", .sets = clockSeen});
     room.add(DialLock{.view = "img13", .mirror = "img1", .holder = PickupHolder{"door3", 15, item(8)},
-                      .dials = "vol", .targets = {8, 10}, .needs = {clockSeen}, .done = birdhouseOpen});
+                      .dials = "vol", .targets = {8, 10}, .needs = {clockSeen}, .done = birdhouseOpen,
+                      .restoresDials = true});
     room.add(Pickup{.view = "img14", .item = item(9), .seenFrom = "img1"});
     room.add(SocketSet{.view = "img15", .mirror = "img1",
                        .sockets = {{side(5), TwoState{"door4.coin1"}, coin1Paid},
