@@ -98,7 +98,7 @@ Level level13() {
     // The fifth is frozen into the wash basin, and must be thawed in the pan.
     room.add(Pickup{.view = "img10", .item = item(6), .seenFrom = "img1"});
     room.add(Pickup{.view = "img11", .item = item(7), .seenFrom = "img2"});
-    room.add(StagedTarget{.view = "img8", .prop = PickupHolder{"anim1", 10, item(8)}.locking(3, 10),
+    room.add(StagedTarget{.view = "img8", .mirror = "img1", .prop = PickupHolder{"anim1", 10, item(8)}.locking(3, 10),
                           .stages = {{.slot = side(7), .on = "fire1", .from = 2, .to = 2, .sets = panOnFire},
                                      {.slot = side(6), .on = "fire1", .from = 3, .to = 10, .sets = iceMelted}}});
 

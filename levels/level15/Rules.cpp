@@ -82,8 +82,8 @@ Level level15() {
                      .sets = lanternLit});
     room.add(DialLock{.view = "img13", .mirror = "img2", .holder = PickupHolder{"door5", 15, item(7)},
                       .dials = "dol", .targets = {6, 4, 5}, .needs = {lanternLit}, .done = ovenOpen});
-    room.add(DragUse{.view = "img14", .slot = side(7), .on = "sand", .target = PickupHolder{"anim1", 15, item(8)},
-                     .sets = flourSifted});
+    room.add(DragUse{.view = "img14", .mirror = "img1", .slot = side(7), .on = "sand",
+                     .target = PickupHolder{"anim1", 15, item(8)}, .sets = flourSifted});
 
     // The four shards in the pouch make a plate, which opens the model windmill.
     room.add(SlotView{.slot = side(8), .view = "img15"});
