@@ -75,6 +75,18 @@ TEST_F(Room, ALoopGoesBackWithinTheMoveThatReachesItsLastFrame) {
     play("frames 24; expect frame gate1 34; frames 1; expect frame gate1 5");
 }
 
+// A close-up's backdrop shows its main view as it was left: a part shown inside a thing, a thing on a middle frame.
+TEST_F(Room, ABackdropShowsThePartsAndRestsOfItsMainView) {
+    session.startAlone(17);
+    session.room().run({show("box.knife3"), goTo("img4")});
+    play("expect shown ~knife3; expect frame ~knife3 2; expect hidden ~knife1");
+    session.startAlone(12);
+    session.room().run({setFrame("glass", 20), goTo("img22")});
+    play("expect frame ~glass 2");
+    session.room().run({goTo("img1"), setFrame("glass", 35), goTo("img22")});
+    play("expect frame ~glass 3");
+}
+
 // The checks are only worth something if they can fail.
 using Checks = Room;
 
