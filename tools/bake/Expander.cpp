@@ -226,11 +226,13 @@ Node Expander::expand(const Value& placement, Point parentSize, const std::vecto
             node.content.touchArea = node.content.box();
         }
     }
-    // A thing made where it lies carries the library's cue to take it, over its whole box, and loses it with itself.
-    if (placement.flag("made")) {
-        Node cue{.place = placement.place(),
-                 .name = "takeMe",
-                 .content = symbolContent(placement, "takeMe", {}, node.content.size)};
+    // A thing made where it lies carries the library's cue to take it, over its whole box or the part of it that is
+    // given, and loses it with itself.
+    if (const auto made = placement.find("made"); made && (made->isList() || made->truth())) {
+        const Rect over = made->isList() ? made->rect() : node.content.box();
+        Node cue{.place = placement.place(), .name = "takeMe",
+                 .content = symbolContent(placement, "takeMe", {}, over.size())};
+        cue.placement = Transform::translation({over.x, over.y});
         cue.passive = true;
         node.content.children.push_back(std::move(cue));
     }
