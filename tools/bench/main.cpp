@@ -107,20 +107,23 @@ private:
             upToIt << line << '\n';
         std::ostringstream ignored;
         playtest::Script(session_, ignored).run(upToIt, "the lantern");
-        window_.step(session_.stage(), Time{100});
-        window_.present(session_.stage());
 
+        // The script has run the stage ahead of the window's clock, so it is woken here as the window would wake it.
         constexpr Time watch{3000};
         const auto cpu = [] {
             timespec now{};
             ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
             return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
         };
+        window_.present(session_.stage());
         const double before = cpu();
         int frames = 0;
-        for (const Time end = wallClock() + watch; wallClock() < end;
-             frames += window_.present(session_.stage()) ? 1 : 0) {
-            window_.step(session_.stage(), end - wallClock());
+        for (const Time start = wallClock(), end = start + watch; wallClock() < end;) {
+            platform::Stage& stage = session_.stage();
+            const Time due = std::min(stage.nextChange().value_or(Time::max()) - stage.now(), end - wallClock());
+            std::this_thread::sleep_for(std::max(due, Time{}));
+            session_.wait(std::max(due, Time{}));
+            frames += window_.present(stage) ? 1 : 0;
         }
         const double used = (cpu() - before) / std::chrono::duration<double>(watch).count();
         fmt::print("a glint in a close-up  {} frames drawn in 3 s; {:.2f}% of a core\n", frames, used * 100);
