@@ -68,6 +68,23 @@ TEST_F(Bake, AShutLeafStopsATouchAndAnOpenOneDoesNot) {
     EXPECT_GT(top.at("door").bounds().height, 110);  // its free edge has come nearer
 }
 
+TEST_F(Bake, AThingMadeWhereItLiesGlintsUntilItGoesAndTakesItsOwnTouches) {
+    const auto module = bakeryOf(
+                            "{name: itm5, symbol: torch, touch: true, made: true, box: [100, 100, 80, 80]}, "
+                            "{name: itm6, symbol: torch, touch: true, box: [300, 100, 80, 80]}")
+                            .bakeModule(cache);
+    platform::Stage stage;
+    platform::Clip& top =
+        stage.root().attach(std::make_unique<platform::Clip>(stage, std::make_shared<const platform::Module>(module)));
+    const platform::Clip* cue = top.find("itm5.takeMe");
+    ASSERT_NE(cue, nullptr);
+    EXPECT_EQ(top.find("itm6.takeMe"), nullptr);
+    EXPECT_TRUE(cue->isLooping());
+    EXPECT_EQ(stage.pointer().targetAt({140, 140}).name(), "itm5");  // the glint lets touches through to it
+    top.at("itm5").setVisible(false);
+    EXPECT_FALSE(cue->isShown());
+}
+
 TEST_F(Bake, OnlyACloseUpsSubjectIsSeenNearBy) {
     // Two discs, each with a mark that can be made out only near by.
     const auto disc = [](const std::string& name, const std::string& at, bool marked) {

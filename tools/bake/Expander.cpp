@@ -21,7 +21,7 @@ bool isPlacementKey(const std::string& key) {
         "quad",   "size",      "width",   "height",    "scale",  "rotate",  "flip",   "alpha",    "shade",
         "finish", "blend",     "clipped", "length",    "labels", "plays",   "frames", "keys",     "pivot",
         "touch",  "mirror",    "passive", "solid",     "button", "glowing", "later",  "oneSided", "clue",
-        "repeat", "each",      "step",    "if",        "let",    "rests"};
+        "repeat", "each",      "step",    "if",        "let",    "rests",   "made",   "stages"};
     return keys.contains(key);
 }
 
@@ -99,6 +99,8 @@ void readBehaviour(const Value& placement, Content& content) {
     if (const auto touch = placement.find("touch")) {
         content.touchArea = touch->isList() ? touch->rect() : touch->truth() ? content.box() : Rect{};
     }
+    // The checks read a dial of stages by this label, which no rule moves to.
+    if (placement.flag("stages")) content.labels["stages"] = 1;
     content.clipped |= placement.flag("clipped");
     content.button |= placement.flag("button");
     if (placement.find("clue")) content.clues.push_back(clueOf(placement));
@@ -223,6 +225,14 @@ Node Expander::expand(const Value& placement, Point parentSize, const std::vecto
             node.item = item->integer();
             node.content.touchArea = node.content.box();
         }
+    }
+    // A thing made where it lies carries the library's cue to take it, over its whole box, and loses it with itself.
+    if (placement.flag("made")) {
+        Node cue{.place = placement.place(),
+                 .name = "takeMe",
+                 .content = symbolContent(placement, "takeMe", {}, node.content.size)};
+        cue.passive = true;
+        node.content.children.push_back(std::move(cue));
     }
     readBehaviour(placement, node.content);
     readTiming(placement, node);

@@ -4,13 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "levels/Levels.h"
 #include "platform/sdl/Window.h"
 #include "tools/bench/Child.h"
 #include "tools/playtest/Finger.h"
+#include "tools/playtest/Script.h"
 
 namespace {
 
@@ -46,6 +50,7 @@ public:
                    window_.size().y, levels::numbers().size());
         measureStart();
         measureRest();
+        measureGlint();
         measureLevels();
         measureDrawing();
     }
@@ -91,6 +96,34 @@ private:
         }
         fmt::print("at rest                {} frames drawn in 3 s; {:.2f}% of a core; bare window {:.2f}%\n", frames,
                    game, bare);
+    }
+
+    /// A thing made in the hand glints until it is taken, so that its close-up is never quite still: level 1's lit
+    /// lantern, as its playthrough leaves it just before taking it.
+    void measureGlint() {
+        std::ifstream walkthrough(TYX_LEVELS "/level01/walkthrough.play");
+        std::stringstream upToIt;
+        for (std::string line; std::getline(walkthrough, line) && !line.starts_with("taps itm39");)
+            upToIt << line << '\n';
+        std::ostringstream ignored;
+        playtest::Script(session_, ignored).run(upToIt, "the lantern");
+        window_.step(session_.stage(), Time{100});
+        window_.present(session_.stage());
+
+        constexpr Time watch{3000};
+        const auto cpu = [] {
+            timespec now{};
+            ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+        };
+        const double before = cpu();
+        int frames = 0;
+        for (const Time end = wallClock() + watch; wallClock() < end;
+             frames += window_.present(session_.stage()) ? 1 : 0) {
+            window_.step(session_.stage(), end - wallClock());
+        }
+        const double used = (cpu() - before) / std::chrono::duration<double>(watch).count();
+        fmt::print("a glint in a close-up  {} frames drawn in 3 s; {:.2f}% of a core\n", frames, used * 100);
     }
 
     void measureLevels() {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "tools/checks/ArtCheck.h"
 
@@ -23,6 +24,12 @@ bool stopsAtItsEnd(const Clip& dial) {
     });
 }
 
+/// A dial whose faces are the stages of a thing, a bud that opens or a cork that burns, ends at its last stage and
+/// shows no stop. So does any dial of two faces.
+bool isOfStages(const Clip& dial) {
+    return dial.totalFrames() <= 2 || dial.symbol().labels.contains("stages");
+}
+
 class ViewCheck {
 public:
     ViewCheck(const Clip& room, const View& view, const ViewRules& rules, Faults& faults)
@@ -40,8 +47,11 @@ public:
         for (const auto& puzzle : rules_.puzzles) {
             for (const auto& [name, frame] : puzzle->facts().clips) {
                 const Clip* clip = need(name, frame);
-                if (clip != nullptr && puzzle->facts().dials && !stopsAtItsEnd(*clip))
+                if (clip == nullptr || !puzzle->facts().dials) continue;
+                if (!isOfStages(*clip) && !stopsAtItsEnd(*clip))
                     fault("the dial {} shows no dialStop on its last face alone", name);
+                if (isOfStages(*clip) && clip->find("dialStop") != nullptr)
+                    fault("the dial {} is of stages, and shows a dialStop", name);
             }
             check(puzzle->facts().onSolved);
         }
@@ -154,9 +164,14 @@ Faults checkNames(const Level& level, const std::shared_ptr<const platform::Modu
         room.gotoAndStop(view);
         ViewCheck check(room, view, rules, faults);
         check.checkRules();
+        const bool isSlotView = std::ranges::count(level.slotViews | std::views::values, view) > 0;
         for (const auto& [item, pickup] : level.items) {
             if (pickup.view != view) continue;
-            check.need(item.name());
+            const Clip* clip = check.need(item.name());
+            // Whatever lies in the close-up of a thing in the hand was made there, and is easily taken for part of it.
+            if (clip != nullptr && isSlotView && clip->find("takeMe") == nullptr)
+                faults.insert(fmt::format("{}: {} is made in the hand, and lacks the cue to take it (made: true)", view,
+                                          item.name()));
             check.need(level.slotOf(item).name());
             check.check(pickup.then);
         }
