@@ -105,6 +105,26 @@ TEST_F(Bake, OnlyACloseUpsSubjectIsSeenNearBy) {
     EXPECT_FALSE(bakeWith(true, false) == plain);
 }
 
+TEST_F(Bake, AThingThatSwingsIntoACloseUpsViewStandsInItsBackdrop) {
+    // The flap lies far to the right, out of the close-up's sight, until it swings across on its second frame.
+    const auto standsBehind = [&](int swingsTo) {
+        write(
+            "scene.yaml",
+            "items: {}\nviews:\n  img1: {place: [{name: door1, picture: disc, size: [60, 60], at: [200, 200]}, {name: "
+            "door2, length: 2, place: [{picture: disc, size: [60, 60], at: [760, 230], keys: {1: {}, 2: {move: [" +
+                std::to_string(swingsTo) + ", 0]}}}]}]}\n  img3: {near: img1, on: door1, zoom: 4}\n");
+        platform::Stage stage;
+        platform::Clip& top = stage.root().attach(std::make_unique<platform::Clip>(
+            stage, std::make_shared<const platform::Module>(Bakery(folder.path(), "test", icons).bakeModule(cache))));
+        top.gotoAndStop("start");
+        platform::Clip& room = top.at("room");
+        room.gotoAndStop("img3");
+        return room.find("~door2") != nullptr;
+    };
+    EXPECT_FALSE(standsBehind(0));
+    EXPECT_TRUE(standsBehind(-530));
+}
+
 TEST_F(Bake, OnlyWhatChangedIsBakedAgain) {
     const auto bakeWith = [&](const std::string& colour) {
         return bakeryOf(

@@ -230,7 +230,8 @@ Node Expander::expand(const Value& placement, Point parentSize, const std::vecto
     // given, and loses it with itself.
     if (const auto made = placement.find("made"); made && (made->isList() || made->truth())) {
         const Rect over = made->isList() ? made->rect() : node.content.box();
-        Node cue{.place = placement.place(), .name = "takeMe",
+        Node cue{.place = placement.place(),
+                 .name = "takeMe",
                  .content = symbolContent(placement, "takeMe", {}, over.size())};
         cue.placement = Transform::translation({over.x, over.y});
         cue.passive = true;

@@ -197,7 +197,12 @@ std::vector<Node> backdropOf(const std::vector<Node>& scenery, const Transform& 
     std::vector<Rect> covered;
     for (const Node& thing : scenery) {
         const std::vector<Node> first = thing.name.empty() ? stillsOf({thing}) : stillOfThing(thing, 1);
-        const Rect box = camera(groupOf(first, {}).content.extent());
+        Rect box = camera(groupOf(first, {}).content.extent());
+        // A thing of the rules is in view if it is on any frame that it can rest on, as a door that swings into it.
+        if (!thing.name.empty()) {
+            for (const int frame : restsOf(thing))
+                box = box.united(camera(groupOf(stillOfThing(thing, frame), {}).content.extent()));
+        }
         if (first.empty() || !box.grown(40).overlaps(roomArea)) continue;
         if (thing.name.empty() &&
             std::ranges::none_of(covered, [&](const Rect& other) { return other.overlaps(box); })) {
