@@ -98,8 +98,8 @@ private:
                    game, bare);
     }
 
-    /// A thing made in the hand glints until it is taken, so that its close-up is never quite still: level 1's lit
-    /// lantern, as its playthrough leaves it just before taking it.
+    /// A thing made in the hand carries its cue to be taken until it is, so that its close-up is never quite still:
+    /// level 1's lit lantern, as its playthrough leaves it just before taking it.
     void measureGlint() {
         std::ifstream walkthrough(TYX_LEVELS "/level01/walkthrough.play");
         std::stringstream upToIt;
@@ -126,7 +126,7 @@ private:
             frames += window_.present(stage) ? 1 : 0;
         }
         const double used = (cpu() - before) / std::chrono::duration<double>(watch).count();
-        fmt::print("a glint in a close-up  {} frames drawn in 3 s; {:.2f}% of a core\n", frames, used * 100);
+        fmt::print("a thing to take        {} frames drawn in 3 s; {:.2f}% of a core\n", frames, used * 100);
     }
 
     void measureLevels() {
