@@ -37,9 +37,9 @@ constexpr Flag piecesMelted = hit(28);
 constexpr Flag spannerCast = hit(29);
 constexpr Flag magazineOpen = hit(30);
 
-/// A piece dropping into the mould. The mould shows none of them on a later visit.
+/// A piece dropping into the mould, where a later visit finds it lying.
 Effect piece(const Name& name) {
-    return unrestored(PropAnimation{name, 8}.withoutLock());
+    return PropAnimation{name, 8}.withoutLock();
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ Level level08() {
                        .sockets = {{side(12), piece("anim1"), jawLaid}, {side(13), piece("anim2"), neckLaid},
                                    {side(14), piece("anim4"), ringLaid}, {side(17), piece("anim3"), gripLaid}}});
     const PropAnimation mould = PickupHolder{"paana", 63, item(18)}.locking(2, 25).stoppingAt(25).alsoLocking(26, 63);
-    room.add(DragUse{.view = "img23", .slot = side(11), .on = "paana", .target = {{mould.start()}, {}},
+    room.add(DragUse{.view = "img23", .slot = side(11), .on = "paana", .target = {{mould.start()}, {setFrame("paana", 25)}},
                      .needs = {jawLaid, neckLaid, ringLaid, gripLaid}, .sets = piecesMelted});
     room.add(DragUse{.view = "img23", .slot = side(16), .target = mould.startingAt(26), .needs = {piecesMelted},
                      .sets = spannerCast});
