@@ -26,6 +26,12 @@ protected:
         return {folder.path(), "test", icons};
     }
 
+    /// The module's top clip, on the fixture's stage.
+    platform::Clip& staged(platform::Module module) {
+        return stage.root().attach(
+            std::make_unique<platform::Clip>(stage, std::make_shared<const platform::Module>(std::move(module))));
+    }
+
     std::ptrdiff_t cached() const {
         return std::distance(std::filesystem::directory_iterator(folder.path() / "cache"), {});
     }
@@ -33,6 +39,7 @@ protected:
     platform::TemporaryFolder folder;
     Icons icons{TYX_ICONS};
     Cache cache{folder.path() / "cache"};
+    platform::Stage stage;
 };
 
 TEST_F(Bake, AFaultInASourceIsGivenWithFileLineAndReason) {
@@ -58,9 +65,7 @@ TEST_F(Bake, AShutLeafStopsATouchAndAnOpenOneDoesNot) {
                             "{name: pickup, area: [130, 130, 40, 40]}, {name: door, symbol: leaf, opens: [1, 11], box: "
                             "[100, 100, 100, 100]}")
                             .bakeModule(cache);
-    platform::Stage stage;
-    platform::Clip& top =
-        stage.root().attach(std::make_unique<platform::Clip>(stage, std::make_shared<const platform::Module>(module)));
+    platform::Clip& top = staged(module);
     EXPECT_EQ(stage.pointer().targetAt({150, 150}).name(), "door");
     top.gotoAndStop(11);
     EXPECT_EQ(stage.pointer().targetAt({150, 150}).name(), "pickup");
@@ -73,9 +78,7 @@ TEST_F(Bake, AThingMadeWhereItLiesGlintsUntilItGoesAndTakesItsOwnTouches) {
                             "{name: itm5, symbol: torch, touch: true, made: true, box: [100, 100, 80, 80]}, "
                             "{name: itm6, symbol: torch, touch: true, box: [300, 100, 80, 80]}")
                             .bakeModule(cache);
-    platform::Stage stage;
-    platform::Clip& top =
-        stage.root().attach(std::make_unique<platform::Clip>(stage, std::make_shared<const platform::Module>(module)));
+    platform::Clip& top = staged(module);
     const platform::Clip* cue = top.find("itm5.takeMe");
     ASSERT_NE(cue, nullptr);
     EXPECT_EQ(top.find("itm6.takeMe"), nullptr);
@@ -113,9 +116,8 @@ TEST_F(Bake, AThingThatSwingsIntoACloseUpsViewStandsInItsBackdrop) {
             "items: {}\nviews:\n  img1: {place: [{name: door1, picture: disc, size: [60, 60], at: [200, 200]}, {name: "
             "door2, length: 2, place: [{picture: disc, size: [60, 60], at: [760, 230], keys: {1: {}, 2: {move: [" +
                 std::to_string(swingsTo) + ", 0]}}}]}]}\n  img3: {near: img1, on: door1, zoom: 4}\n");
-        platform::Stage stage;
-        platform::Clip& top = stage.root().attach(std::make_unique<platform::Clip>(
-            stage, std::make_shared<const platform::Module>(Bakery(folder.path(), "test", icons).bakeModule(cache))));
+        stage.root().removeAttached();
+        platform::Clip& top = staged(Bakery(folder.path(), "test", icons).bakeModule(cache));
         top.gotoAndStop("start");
         platform::Clip& room = top.at("room");
         room.gotoAndStop("img3");
