@@ -60,6 +60,17 @@ TEST_F(Bake, AFaultInASourceIsGivenWithFileLineAndReason) {
     }
 }
 
+TEST_F(Bake, ASumMayTakeARootAndTheAngleOfAStep) {
+    // A bar laid along the step from one token to the one below it, as long as that step.
+    const auto module = bakeryOf(
+                            "{name: bar, picture: block, size: [100, 10], at: [400, 240], width: 'sqrt(30^2+40^2)', "
+                            "rotate: 'angle(0, 3)'}")
+                            .bakeModule(cache);
+    const platform::Rect bounds = staged(module).at("bar").bounds();
+    EXPECT_NEAR(bounds.height, 50, 1);
+    EXPECT_NEAR(bounds.width, 5, 1);
+}
+
 TEST_F(Bake, AShutLeafStopsATouchAndAnOpenOneDoesNot) {
     const auto module = bakeryOf(
                             "{name: pickup, area: [130, 130, 40, 40]}, {name: door, symbol: leaf, opens: [1, 11], box: "

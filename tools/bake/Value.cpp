@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 
 namespace bake {
 namespace {
@@ -30,10 +32,16 @@ std::optional<double> plainNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
+/// The direction of a step of dx, dy, in degrees clockwise from the right, as `rotate` takes it.
+double angle(double dx, double dy) {
+    return std::atan2(dy, dx) * 180 / std::numbers::pi;
+}
+
 double evaluate(const std::string& expression) {
     thread_local mu::Parser parser = [] {
         mu::Parser made;
         made.DefineFun("floor", static_cast<double (*)(double)>(std::floor));
+        made.DefineFun("angle", angle);
         made.DefineOprt("%", static_cast<double (*)(double, double)>(std::fmod), mu::prMUL_DIV);
         made.DefineConst("true", 1);
         made.DefineConst("false", 0);
