@@ -29,6 +29,11 @@ public:
 private:
     void turn(RoomClip& room, const Name& dial) const {
         if (room.isSet(facts().solved) || !room.holds(turnsWhen_)) return;
+        platform::Clip& clip = room.at(dial);
+        if (clip.currentFrame() == clip.totalFrames()) {
+            // A dial on its last face turns no further: its stop knocks, so that it is not taken for stuck.
+            if (platform::Clip* stop = clip.find("dialStop")) stop->gotoAndPlay(1);
+        }
         room.run(nextFrame(dial));
         for (const auto& [name, target] : facts().clips) {
             if (room.at(name).currentFrame() != target) return;
