@@ -95,6 +95,11 @@ void RoomClip::wireNavigation() {
     bind("closebtn", [this] { closebtnfun(); });
 }
 
+void RoomClip::beckonBack() {
+    Clip& back = at("closebtn");
+    if (back.currentFrame() == 1 && back.totalFrames() > 1) back.gotoAndPlay(2);
+}
+
 void RoomClip::closebtnfun() {
     const std::vector<View>& mainViews = level_.setup.navigation.mainViews;
     for (int n = 1; n <= std::ssize(mainViews); ++n) {
@@ -138,6 +143,7 @@ void RoomClip::showControls() {
     }
     const bool isMain = showsMainView();
     at("closebtn").setVisible(!isMain);
+    at("closebtn").gotoAndStop(1);
     for (int n = 1; isMain && n <= std::ssize(mainViews); ++n)
         run(mainViews[n - 1] == shown ? set(hit(n)) : clear(hit(n)));
 }

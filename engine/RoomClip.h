@@ -30,6 +30,9 @@ public:
 
     void run(const Steps& steps);
     void run(const Step& step);
+    /// Lights the way back, for a lock's dials turn back to their first faces when their view is entered again. It
+    /// stays lit until the view changes.
+    void beckonBack();
 
 private:
     const ViewRules& rules() const { return level_.views.at(view()); }

@@ -35,6 +35,7 @@ private:
             if (platform::Clip* stop = clip.find("dialStop")) stop->gotoAndPlay(1);
         }
         room.run(nextFrame(dial));
+        if (clip.currentFrame() == clip.totalFrames() && clip.find("dialStop") != nullptr) room.beckonBack();
         for (const auto& [name, target] : facts().clips) {
             if (room.at(name).currentFrame() != target) return;
         }
