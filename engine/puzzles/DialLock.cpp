@@ -29,13 +29,14 @@ public:
 private:
     void turn(RoomClip& room, const Name& dial) const {
         if (room.isSet(facts().solved) || !room.holds(turnsWhen_)) return;
-        platform::Clip& clip = room.at(dial);
-        if (clip.currentFrame() == clip.totalFrames()) {
-            // A dial on its last face turns no further: its stop knocks, so that it is not taken for stuck.
-            if (platform::Clip* stop = clip.find("dialStop")) stop->gotoAndPlay(1);
-        }
+        const platform::Clip& clip = room.at(dial);
+        const auto stop = [&clip] {
+            return clip.currentFrame() == clip.totalFrames() ? clip.find("dialStop") : nullptr;
+        };
+        // A dial on its last face turns no further: its stop knocks, so that it is not taken for stuck.
+        if (platform::Clip* knocked = stop()) knocked->gotoAndPlay(1);
         room.run(nextFrame(dial));
-        if (clip.currentFrame() == clip.totalFrames() && clip.find("dialStop") != nullptr) room.beckonBack();
+        if (stop() != nullptr) room.beckonBack();
         for (const auto& [name, target] : facts().clips) {
             if (room.at(name).currentFrame() != target) return;
         }
