@@ -29,6 +29,11 @@ public:
             tokens_.push_back(&room.at(tokenName(facts.name, k)));
             token(k).bindButton(Event::press, "click_fun", [this, k] { click_fun(k); });
         }
+        // A board drawn with a hint shows, on each visit until the first press, a hand that swaps two tokens.
+        if (hint_ != nullptr) {
+            hint_->show();
+            hint_->gotoAndPlay(1);
+        }
     }
 
     bool hasPick() const { return picked_.has_value(); }
@@ -44,6 +49,7 @@ private:
 
     void click_fun(int k) {
         room_.log().trace(std::to_string(k));
+        if (hint_ != nullptr) hint_->hide();
         if (!picked_) {
             picked_ = k;
             return token(k).setGlow(platform::Glow{});
@@ -86,6 +92,7 @@ private:
     const Neighbours& genarr_;
     Clip& clip_;
     std::vector<Clip*> tokens_;
+    Clip* hint_ = clip_.find("hint");
     std::optional<int> picked_;
 };
 
