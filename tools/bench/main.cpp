@@ -50,7 +50,8 @@ public:
                    window_.size().y, levels::numbers().size());
         measureStart();
         measureRest();
-        measureGlint();
+        measureLooping("level01", "taps itm39", "a thing to take");
+        measureLooping("level02", "taps a7", "a swap board's hand");
         measureLevels();
         measureDrawing();
     }
@@ -98,15 +99,15 @@ private:
                    game, bare);
     }
 
-    /// A thing made in the hand carries its cue to be taken until it is, so that its close-up is never quite still:
-    /// level 1's lit lantern, as its playthrough leaves it just before taking it.
-    void measureGlint() {
-        std::ifstream walkthrough(TYX_LEVELS "/level01/walkthrough.play");
+    /// Some close-ups are never quite still while they wait for the player: a thing made in the hand carries its cue to
+    /// be taken until it is (level 1's lit lantern), and a swap board's hand shows how tokens change places until the
+    /// board is first pressed (level 2's). Each is measured as its level's playthrough leaves it just before that.
+    void measureLooping(std::string_view level, std::string_view before, std::string_view what) {
+        std::ifstream walkthrough(fmt::format("{}/{}/walkthrough.play", TYX_LEVELS, level));
         std::stringstream upToIt;
-        for (std::string line; std::getline(walkthrough, line) && !line.starts_with("taps itm39");)
-            upToIt << line << '\n';
+        for (std::string line; std::getline(walkthrough, line) && !line.starts_with(before);) upToIt << line << '\n';
         std::ostringstream ignored;
-        playtest::Script(session_, ignored).run(upToIt, "the lantern");
+        playtest::Script(session_, ignored).run(upToIt, std::string(what));
 
         // The script has run the stage ahead of the window's clock, so it is woken here as the window would wake it.
         constexpr Time watch{3000};
@@ -116,17 +117,17 @@ private:
             return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
         };
         window_.present(session_.stage());
-        const double before = cpu();
+        const double start = cpu();
         int frames = 0;
-        for (const Time start = wallClock(), end = start + watch; wallClock() < end;) {
+        for (const Time begun = wallClock(), end = begun + watch; wallClock() < end;) {
             platform::Stage& stage = session_.stage();
             const Time due = std::min(stage.nextChange().value_or(Time::max()) - stage.now(), end - wallClock());
             std::this_thread::sleep_for(std::max(due, Time{}));
             session_.wait(std::max(due, Time{}));
             frames += window_.present(stage) ? 1 : 0;
         }
-        const double used = (cpu() - before) / std::chrono::duration<double>(watch).count();
-        fmt::print("a thing to take        {} frames drawn in 3 s; {:.2f}% of a core\n", frames, used * 100);
+        const double used = (cpu() - start) / std::chrono::duration<double>(watch).count();
+        fmt::print("{:<22} {} frames drawn in 3 s; {:.2f}% of a core\n", what, frames, used * 100);
     }
 
     void measureLevels() {
