@@ -1,6 +1,7 @@
 #include "engine/puzzles/SwapPuzzle.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/RoomClip.h"
 #include "engine/puzzles/SwapRoute.h"
@@ -29,10 +30,14 @@ public:
             tokens_.push_back(&room.at(tokenName(facts.name, k)));
             token(k).bindButton(Event::press, "click_fun", [this, k] { click_fun(k); });
         }
-        // A board drawn with a hint shows, on each visit until the first press, a hand that swaps two tokens.
+        // A board drawn with a hint shows, twice on each visit or until the first press, a hand that swaps two tokens;
+        // then the board is still.
         if (hint_ != nullptr) {
             hint_->show();
             hint_->gotoAndPlay(1);
+            hint_->onFrame(hint_->totalFrames(), [hint = hint_, shown = std::make_shared<int>(0)] {
+                if (++*shown == 2) stopHint(*hint);
+            });
         }
     }
 
@@ -47,9 +52,14 @@ public:
 private:
     Clip& token(int k) const { return *tokens_[k - 1]; }
 
+    static void stopHint(Clip& hint) {
+        hint.gotoAndStop(1);
+        hint.hide();
+    }
+
     void click_fun(int k) {
         room_.log().trace(std::to_string(k));
-        if (hint_ != nullptr) hint_->hide();
+        if (hint_ != nullptr) stopHint(*hint_);
         if (!picked_) {
             picked_ = k;
             return token(k).setGlow(platform::Glow{});
