@@ -99,9 +99,9 @@ private:
                    game, bare);
     }
 
-    /// Some close-ups are not quite still while they wait for the player: a thing made in the hand carries its cue to be
-    /// taken until it is (level 1's lit lantern), and a swap board's hand shows twice how tokens change places (level
-    /// 2's). Each is measured as its level's playthrough leaves it just before the player's answer.
+    /// Some close-ups are not quite still while they wait for the player: a thing made in the hand carries its cue to
+    /// be taken until it is (level 1's lit lantern), and a swap board's hand shows twice how tokens change places
+    /// (level 2's). Each is measured as its level's playthrough leaves it just before the player's answer.
     void measureLooping(std::string_view level, std::string_view before, std::string_view what) {
         std::ifstream walkthrough(fmt::format("{}/{}/walkthrough.play", TYX_LEVELS, level));
         std::stringstream upToIt;
